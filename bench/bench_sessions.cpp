@@ -1,0 +1,146 @@
+// Cost of saving a session and of the statistics as the history grows: the
+// store's row form against reading, parsing, appending, serialising and
+// writing the whole list on every save, measured in the same run.
+//
+//   bench_sessions [--sizes 1000,10000,100000] [--saves 15] [--dir DIR]
+#include "core/sessionstore.h"
+#include "core/sqlitestore.h"
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimeZone>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+using namespace kelvara;
+
+namespace {
+
+class FixedClock : public WallClock {
+public:
+    QDateTime nowUtc() const override { return QDateTime(QDate(2026, 12, 15), QTime(9, 0), Qt::UTC); }
+};
+
+class Lcg : public RandomSource {
+public:
+    double next() override
+    {
+        m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return double(m_state >> 11) / double(1ULL << 53);
+    }
+
+private:
+    quint64 m_state = 42;
+};
+
+const char *const kTypes[] = {"schulte_table", "stroop", "n_back", "flanker", "sudoku", "corsi", "cpt", "bart"};
+
+QJsonObject record(int i)
+{
+    const double t = 10 + (i % 97) * 0.73;
+    return QJsonObject{{"id", QStringLiteral("00000000-0000-4000-8000-%1").arg(i, 12, 10, QLatin1Char('0'))},
+                       {"game_type", kTypes[i % 8]},
+                       {"score", 20 + i % 13},
+                       {"time_seconds", t},
+                       {"difficulty", "5x5"},
+                       {"mode", "numbers_forward_bw"},
+                       {"errors", i % 3},
+                       {"details", QJsonObject{{"hits", 23}, {"errors", i % 3}, {"total_cells", 25},
+                                               {"mean_rt_per_cell", t / 25}}},
+                       {"timestamp", "2026-12-01T10:00:00.000Z"}};
+}
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v[v.size() / 2];
+}
+
+struct Figures {
+    double saveMs = 0;
+    double statsMs = 0;
+};
+
+Figures measure(const QString &dir, bool rows, int n, int saves)
+{
+    QString e;
+    SqliteStore::Options o;
+    o.sessionRows = rows;
+    auto store = SqliteStore::open(dir + (rows ? "/rows.db" : "/text.db"), o, &e);
+    if (!store) {
+        std::fprintf(stderr, "cannot open store: %s\n", qPrintable(e));
+        std::exit(1);
+    }
+    QJsonArray all;
+    for (int i = 0; i < n; ++i)
+        all.append(record(i));
+    store->set(kSessionsKey, QString::fromUtf8(QJsonDocument(all).toJson(QJsonDocument::Compact)));
+
+    FixedClock clock;
+    Lcg random;
+    ActiveProfile profile;
+    SessionStore::Deps d;
+    d.store = store.get();
+    d.clock = &clock;
+    d.random = &random;
+    d.profile = &profile;
+    SessionStore sessions(d);
+
+    QList<double> saveTimes, statTimes;
+    for (int k = 0; k < saves; ++k) {
+        QJsonObject r = record(n + k);
+        r.remove("id");
+        QElapsedTimer t;
+        t.start();
+        sessions.saveSession(r);
+        saveTimes << t.nsecsElapsed() / 1e6;
+    }
+    for (int k = 0; k < 5; ++k) {
+        QElapsedTimer t;
+        t.start();
+        const auto stats = sessions.getAllStats();
+        statTimes << t.nsecsElapsed() / 1e6;
+        if (stats.isEmpty()) {
+            std::fprintf(stderr, "no statistics\n");
+            std::exit(1);
+        }
+    }
+    return {median(saveTimes), median(statTimes)};
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QList<int> sizes = {1000, 10000, 100000};
+    int saves = 15;
+    QString base;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == "--sizes" && i + 1 < args.size()) {
+            sizes.clear();
+            for (const QString &s : args[++i].split(','))
+                sizes << s.toInt();
+        } else if (args[i] == "--saves" && i + 1 < args.size()) {
+            saves = std::max(1, args[++i].toInt());
+        } else if (args[i] == "--dir" && i + 1 < args.size()) {
+            base = args[++i];
+        }
+    }
+    QTemporaryDir tmp(base.isEmpty() ? QDir::tempPath() + "/kelvara-bench-XXXXXX" : base + "/kelvara-bench-XXXXXX");
+    std::printf("stored  | save: rows   whole list   ratio | getAllStats: rows   whole list   ratio\n");
+    std::printf("--------+-----------------------------------+-----------------------------------------\n");
+    for (int n : sizes) {
+        QTemporaryDir run(tmp.path() + "/n-XXXXXX");
+        const Figures rows = measure(run.path(), true, n, saves);
+        const Figures text = measure(run.path(), false, n, saves);
+        std::printf("%7d | %8.2f ms %9.2f ms %7.1fx | %12.2f ms %9.2f ms %7.1fx\n", n, rows.saveMs, text.saveMs,
+                    text.saveMs / std::max(rows.saveMs, 1e-6), rows.statsMs, text.statsMs,
+                    text.statsMs / std::max(rows.statsMs, 1e-6));
+        std::fflush(stdout);
+    }
+    return 0;
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import Kelvara
+
+// Two faces turned about the vertical axis: the back shows while `flipped`
+// is false, the front while it is true.
+Item {
+    id: root
+    property real size: 80
+    property bool flipped: false
+    property bool matched: false
+    property bool disabled: false
+    property Component back
+    property Component front
+    property real radius: 12
+    property bool _shown: false
+    signal press()
+    width: size
+    height: size
+    property real angle: flipped ? 180 : 0
+    Behavior on angle { SpringAnimation { spring: 2.5; damping: 0.35 } }
+    Component.onCompleted: _shown = true
+    onFlippedChanged: if (_shown) Kit.sndFlip()
+    scale: area.containsMouse && !disabled ? 1.06 : 1
+    Behavior on scale { NumberAnimation { duration: 120 } }
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: root.back
+        visible: root.angle < 90
+        opacity: root.matched ? 0.55 : 1
+        transform: Rotation { origin.x: root.width / 2; origin.y: root.height / 2; axis { x: 0; y: 1; z: 0 } angle: root.angle }
+    }
+    Loader {
+        anchors.fill: parent
+        sourceComponent: root.front
+        visible: root.angle >= 90
+        opacity: root.matched ? 0.55 : 1
+        transform: Rotation { origin.x: root.width / 2; origin.y: root.height / 2; axis { x: 0; y: 1; z: 0 } angle: root.angle + 180 }
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: if (!root.disabled) { Kit.hapticTap(); root.press() }
+    }
+}

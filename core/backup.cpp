@@ -1,0 +1,235 @@
+#include "backup.h"
+#include "log.h"
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace kelvara {
+
+namespace {
+const QString kPrefix = QStringLiteral("kelvara_");
+
+QString jsonText(const QJsonValue &v)
+{
+    switch (v.type()) {
+    case QJsonValue::String:
+        return v.toString();
+    case QJsonValue::Bool:
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double: {
+        const QByteArray wrapped = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
+        return QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
+    }
+    case QJsonValue::Array:
+        return QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Object:
+        return QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
+    default:
+        return QStringLiteral("null");
+    }
+}
+
+enum class Shape { Any, Flag, Done, Text, Integer, ListOfObjects, ListOfTexts, Object, ObjectOfNumbers,
+                   ObjectOfObjects, List, DigitMode };
+
+Shape shapeOf(const QString &key)
+{
+    struct Entry {
+        const char *key;
+        bool prefix;
+        Shape shape;
+    };
+    static const Entry table[] = {
+        {"kelvara_sessions", false, Shape::ListOfObjects},
+        {"kelvara_supabase_migrated", false, Shape::Done},
+        {"kelvara_active_profile", false, Shape::Text},
+        {"kelvara_colorblind", false, Shape::Flag},
+        {"kelvara_tokens_v1", false, Shape::ObjectOfNumbers},
+        {"kelvara_streak_v1", false, Shape::ObjectOfObjects},
+        {"kelvara_level_unlocks_", true, Shape::ListOfTexts},
+        {"kelvara_level_progress_", true, Shape::ObjectOfNumbers},
+        {"kelvara_sound_enabled", false, Shape::Flag},
+        {"kelvara_haptic_enabled", false, Shape::Flag},
+        {"kelvara_music_on", false, Shape::Flag},
+        {"kelvara_sound_pack", false, Shape::Text},
+        {"kelvara_onboarded", false, Shape::Flag},
+        {"kelvara_reminders", false, Shape::Object},
+        {"kelvara_warmup_history", false, Shape::List},
+        {"kelvara_assessment_history", false, Shape::List},
+        {"kelvara_user_profile", false, Shape::Object},
+        {"kelvara_achievements_unlocked", false, Shape::ListOfObjects},
+        {"kelvara_cosmetics_unlocked_", true, Shape::ListOfTexts},
+        {"kelvara_cosmetics_equipped_", true, Shape::Object},
+        {"kelvara_sudoku_level_", true, Shape::Integer},
+        {"kelvara_sudoku_digitmode", false, Shape::DigitMode},
+        {"kelvara_vocab_srs_", true, Shape::Object},
+    };
+    for (const auto &e : table) {
+        const QString k = QString::fromLatin1(e.key);
+        if (e.prefix ? key.startsWith(k) : key == k)
+            return e.shape;
+    }
+    return Shape::Any;
+}
+} // namespace
+
+QString checkStoredShape(const QString &key, const QString &value)
+{
+    const Shape shape = shapeOf(key);
+    auto parsed = [&](QJsonDocument *doc) {
+        QJsonParseError err{};
+        *doc = QJsonDocument::fromJson(value.toUtf8(), &err);
+        return err.error == QJsonParseError::NoError;
+    };
+    QJsonDocument doc;
+    switch (shape) {
+    case Shape::Any:
+    case Shape::Text:
+        return {};
+    case Shape::Flag:
+        return value == QLatin1String("true") || value == QLatin1String("false")
+                   ? QString()
+                   : QStringLiteral("must be true or false");
+    case Shape::Done:
+        return value == QLatin1String("done") ? QString() : QStringLiteral("must be done");
+    case Shape::DigitMode:
+        return value == QLatin1String("plain") || value == QLatin1String("drawn")
+                   ? QString()
+                   : QStringLiteral("must be plain or drawn");
+    case Shape::Integer: {
+        static const QRegularExpression re(QStringLiteral("^-?[0-9]+$"));
+        return re.match(value).hasMatch() ? QString() : QStringLiteral("must be a whole number");
+    }
+    case Shape::List:
+        return parsed(&doc) && doc.isArray() ? QString() : QStringLiteral("must be a JSON array");
+    case Shape::ListOfObjects:
+        if (!parsed(&doc) || !doc.isArray())
+            return QStringLiteral("must be a JSON array of objects");
+        for (const auto &v : doc.array())
+            if (!v.isObject())
+                return QStringLiteral("must be a JSON array of objects");
+        return {};
+    case Shape::ListOfTexts:
+        if (!parsed(&doc) || !doc.isArray())
+            return QStringLiteral("must be a JSON array of texts");
+        for (const auto &v : doc.array())
+            if (!v.isString())
+                return QStringLiteral("must be a JSON array of texts");
+        return {};
+    case Shape::Object:
+        return parsed(&doc) && doc.isObject() ? QString() : QStringLiteral("must be a JSON object");
+    case Shape::ObjectOfNumbers:
+        if (!parsed(&doc) || !doc.isObject())
+            return QStringLiteral("must be a JSON object of numbers");
+        for (const auto &v : doc.object())
+            if (!v.isDouble())
+                return QStringLiteral("must be a JSON object of numbers");
+        return {};
+    case Shape::ObjectOfObjects:
+        if (!parsed(&doc) || !doc.isObject())
+            return QStringLiteral("must be a JSON object of objects");
+        for (const auto &v : doc.object())
+            if (!v.isObject())
+                return QStringLiteral("must be a JSON object of objects");
+        return {};
+    }
+    return {};
+}
+
+BackupBuild buildBackupJSON(KeyValueStore &store, const QString &appVersion, const WallClock &clock)
+{
+    const KvKeys keys = store.allKeys();
+    if (!keys.ok)
+        return {false, keys.error, {}};
+    QStringList wanted;
+    for (const QString &k : keys.keys)
+        if (k.startsWith(kPrefix))
+            wanted << k;
+    const KvValues values = store.multiGet(wanted);
+    if (!values.ok)
+        return {false, values.error, {}};
+    // The fields in their fixed order; QJsonObject would sort them.
+    QJsonObject data;
+    for (const auto &p : values.pairs)
+        if (p.second)
+            data.insert(p.first, *p.second);
+    auto quoted = [](const QString &s) {
+        const QByteArray w = QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact);
+        return QString::fromUtf8(w.mid(1, w.size() - 2));
+    };
+    QString dataText = QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Indented)).trimmed();
+    dataText.replace(QStringLiteral("\n}"), QStringLiteral("\n  }"));
+    QString text = QStringLiteral("{\n  \"app\": \"Kelvara-Backup\",\n  \"format\": 1,\n  \"app_version\": ")
+                   + quoted(appVersion) + QStringLiteral(",\n  \"exported_at\": ")
+                   + quoted(clock.nowUtc().toString(Qt::ISODateWithMs))
+                   + QStringLiteral(",\n  \"device\": \"web\",\n  \"data\": ") + dataText + QStringLiteral("\n}");
+    return {true, {}, text};
+}
+
+RestoreResult restoreBackupJSON(KeyValueStore &store, const QString &text, const QString &appVersion,
+                                const WallClock &clock, const QString &safetyDir)
+{
+    RestoreResult r;
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &err);
+    if (err.error != QJsonParseError::NoError) {
+        r.error = QStringLiteral("Файл не читается — это не JSON");
+        return r;
+    }
+    const QJsonObject root = doc.object();
+    if (!doc.isObject() || root.value(QStringLiteral("app")).toString() != QLatin1String("Kelvara-Backup")
+        || !root.value(QStringLiteral("data")).isObject()) {
+        r.error = QStringLiteral("Это не похоже на бэкап Kelvara");
+        return r;
+    }
+    const QJsonObject data = root.value(QStringLiteral("data")).toObject();
+    QList<KvPair> pairs;
+    for (auto it = data.begin(); it != data.end(); ++it) {
+        if (!it.key().startsWith(kPrefix))
+            continue;
+        const QString value = jsonText(it.value());
+        const QString problem = checkStoredShape(it.key(), value);
+        if (!problem.isEmpty()) {
+            r.error = QStringLiteral("В бэкапе повреждено значение %1: %2").arg(it.key(), problem);
+            return r;
+        }
+        pairs.append({it.key(), value});
+    }
+    if (pairs.isEmpty()) {
+        r.error = QStringLiteral("В бэкапе нет данных Kelvara");
+        return r;
+    }
+    // Keep the data as it is now, so that the user can go back.
+    const BackupBuild before = buildBackupJSON(store, appVersion, clock);
+    if (!before.ok) {
+        r.error = QStringLiteral("Не удалось сохранить текущие данные перед восстановлением: ") + before.error;
+        return r;
+    }
+    QDir().mkpath(safetyDir);
+    const QString path = QDir(safetyDir).filePath(
+        QStringLiteral("kelvara-before-restore-")
+        + clock.nowUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmsszzz'Z'")) + QStringLiteral(".json"));
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(before.text.toUtf8()) < 0 || !f.commit()) {
+        r.error = QStringLiteral("Не удалось сохранить текущие данные перед восстановлением: ") + f.errorString();
+        return r;
+    }
+    r.safetyCopy = path;
+    const KvStatus st = store.multiSet(pairs);
+    if (!st.ok) {
+        r.error = st.error;
+        return r;
+    }
+    r.ok = true;
+    r.restored = int(pairs.size());
+    for (const auto &p : pairs)
+        r.keys << p.first;
+    log::info(QStringLiteral("Backup restored: %1 keys; the earlier data is kept in %2").arg(r.restored).arg(path));
+    return r;
+}
+
+} // namespace kelvara

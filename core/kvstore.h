@@ -1,0 +1,97 @@
+#pragma once
+// The key-value store of text values that holds all of Kelvara's data.
+// Every operation reports failure as a value; none throws.
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace kelvara {
+
+struct KvStatus {
+    bool ok = true;
+    QString error;
+    static KvStatus failure(const QString &e) { return {false, e}; }
+};
+
+struct KvValue {
+    bool ok = true;
+    QString error;
+    std::optional<QString> value; // absent key: no value
+};
+
+struct KvKeys {
+    bool ok = true;
+    QString error;
+    QStringList keys;
+};
+
+using KvPair = QPair<QString, QString>;
+using KvMaybePair = QPair<QString, std::optional<QString>>;
+
+struct KvValues {
+    bool ok = true;
+    QString error;
+    QList<KvMaybePair> pairs;
+};
+
+// One row of the session list as the statistics need it, without the record.
+struct SessionStatRow {
+    qint64 seq = 0;
+    QString gameType;            // after the legacy rewrite; empty when missing
+    std::optional<double> score; // only when the stored value is a number
+    std::optional<double> time;  // time_seconds, only when a number
+};
+
+// The list under `kelvara_sessions` kept as one record per row, so that a
+// save appends one row instead of rewriting the whole history. A store that
+// offers it still answers get/set of `kelvara_sessions` with the whole JSON
+// array text.
+class SessionTable {
+public:
+    enum class State { Absent, Table, Raw };
+    virtual ~SessionTable() = default;
+    // Absent: no value; Table: rows hold the list; Raw: the stored text is
+    // not a JSON array and is kept as it was written.
+    virtual State state(QString *error) = 0;
+    virtual KvStatus append(const QJsonObject &record) = 0;
+    // Every record of the list in stored order (legacy rewrite not applied).
+    virtual std::optional<QList<QJsonObject>> records(QString *error) = 0;
+    virtual std::optional<QList<SessionStatRow>> statRows(const QString &gameType,
+                                                          QString *error) = 0;
+    virtual std::optional<QList<QJsonObject>> recordsBySeq(const QList<qint64> &seqs,
+                                                           QString *error) = 0;
+    // Rewrites stored legacy records into their current form.
+    virtual KvStatus rewriteLegacy() = 0;
+};
+
+// The durable queue of remote rows not yet accepted by the remote table.
+class Outbox {
+public:
+    virtual ~Outbox() = default;
+    virtual KvStatus enqueue(const QList<QJsonObject> &rows) = 0;
+    virtual std::optional<QList<QJsonObject>> pending(int limit, QString *error) = 0;
+    virtual KvStatus drop(const QStringList &ids) = 0;
+    virtual int count() = 0;
+};
+
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+    virtual KvValue get(const QString &key) = 0;
+    virtual KvStatus set(const QString &key, const QString &value) = 0;
+    virtual KvStatus remove(const QString &key) = 0;
+    virtual KvKeys allKeys() = 0;
+    virtual KvValues multiGet(const QStringList &keys) = 0;
+    // All pairs in one transaction: either every pair is written or none.
+    virtual KvStatus multiSet(const QList<KvPair> &pairs) = 0;
+    // The row-per-session form of `kelvara_sessions`, when the store has one.
+    virtual SessionTable *sessionTable() { return nullptr; }
+    virtual Outbox *outbox() { return nullptr; }
+};
+
+inline const QString kSessionsKey = QStringLiteral("kelvara_sessions");
+
+} // namespace kelvara

@@ -1,0 +1,64 @@
+#pragma once
+// What follows a saved session besides storing it: the token credit and the
+// level check. The session store calls them through these interfaces.
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace kelvara {
+
+// round(x) with halves upward.
+double roundHalfUp(double x);
+// Tokens that one session earns: round(score / 20) - errors.
+int tokenDelta(double score, double errors);
+
+class TokenLedger {
+public:
+    virtual ~TokenLedger() = default;
+    // Adds the delta to the profile's balance (never below 0).
+    virtual void addTokens(const QString &profileId, double delta) = 0;
+};
+
+struct LevelCheckOutcome {
+    bool ok = true;
+    QString error;
+};
+
+struct NextLockedLevel {
+    QString key;
+    QString label, labelEn;
+    QString hint, hintEn;
+    int consecutive = 1;
+    int consecutiveDone = 0;
+};
+
+class LevelProgression {
+public:
+    virtual ~LevelProgression() = default;
+    virtual LevelCheckOutcome checkAndMaybeUnlock(const QString &person, bool themed,
+                                                  const QJsonObject &record) = 0;
+    // The first rung and every unlocked level of a game, in ladder order.
+    virtual QStringList getUnlockedLevels(const QString &person, bool themed, const QString &gameId) = 0;
+    virtual std::optional<NextLockedLevel> getNextLockedLevel(const QString &person, bool themed,
+                                                              const QString &gameId) = 0;
+};
+
+// Until tokens and levels exist these do nothing: no balance changes, no
+// level is stored as unlocked and none is reported locked.
+class NoTokenLedger final : public TokenLedger {
+public:
+    void addTokens(const QString &, double) override {}
+};
+
+class NoLevelProgression : public LevelProgression {
+public:
+    LevelCheckOutcome checkAndMaybeUnlock(const QString &, bool, const QJsonObject &) override { return {}; }
+    QStringList getUnlockedLevels(const QString &, bool, const QString &) override { return {}; }
+    std::optional<NextLockedLevel> getNextLockedLevel(const QString &, bool, const QString &) override
+    {
+        return std::nullopt;
+    }
+};
+
+} // namespace kelvara

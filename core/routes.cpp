@@ -1,0 +1,62 @@
+#include "routes.h"
+#include <QHash>
+#include <QUrlQuery>
+
+namespace kelvara {
+
+namespace {
+QString normalise(QString path)
+{
+    if (!path.startsWith(QLatin1Char('/')))
+        path.prepend(QLatin1Char('/'));
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
+}
+
+const QHash<QString, QString> &screens()
+{
+    static const QHash<QString, QString> table = {
+        {QStringLiteral("/"), QStringLiteral("app/index.qml")},
+        {QStringLiteral("/games/schulte"), QStringLiteral("app/games/schulte/schulte.qml")},
+    };
+    return table;
+}
+} // namespace
+
+Route resolveRoute(const QString &pathWithQuery)
+{
+    Route r;
+    const qsizetype q = pathWithQuery.indexOf(QLatin1Char('?'));
+    r.path = normalise(q < 0 ? pathWithQuery : pathWithQuery.left(q));
+    if (q >= 0) {
+        const QUrlQuery query(pathWithQuery.mid(q + 1));
+        for (const auto &item : query.queryItems(QUrl::FullyDecoded))
+            r.params.insert(item.first, item.second);
+    }
+    r.screen = screens().value(r.path);
+    return r;
+}
+
+std::optional<HelpEntry> helpForPath(const QString &path)
+{
+    static const QHash<QString, HelpEntry> help = {
+        {QStringLiteral("/games/schulte"),
+         {QStringLiteral("schulteTable"), QStringLiteral("skillAttention"), QStringLiteral("schulteIntroDesc")}},
+    };
+    QString p = path;
+    const qsizetype q = p.indexOf(QLatin1Char('?'));
+    if (q >= 0)
+        p = p.left(q);
+    while (p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    const qsizetype g = p.indexOf(QStringLiteral("/games/"));
+    if (g < 0)
+        return std::nullopt;
+    auto it = help.constFind(p.mid(g));
+    if (it == help.constEnd() || it->introKey.isEmpty())
+        return std::nullopt;
+    return *it;
+}
+
+} // namespace kelvara

@@ -1,0 +1,27 @@
+#pragma once
+// The route table: every screen is reached by a path; route parameters come
+// as query parameters.
+#include <QString>
+#include <QVariantMap>
+#include <optional>
+
+namespace kelvara {
+
+struct Route {
+    QString path;        // normalised: no trailing slash (except "/")
+    QVariantMap params;  // query parameters, texts
+    QString screen;      // the screen's QML file within the module; empty when unknown
+    bool known() const { return !screen.isEmpty(); }
+};
+
+// Parses "path?query" and looks the path up.
+Route resolveRoute(const QString &pathWithQuery);
+
+struct HelpEntry {
+    QString nameKey, skillKey, introKey;
+};
+// The help of the game route in a path ("/games/schulte/" included); an
+// entry with an empty intro key, or none, means no help.
+std::optional<HelpEntry> helpForPath(const QString &path);
+
+} // namespace kelvara

@@ -1,0 +1,6 @@
+#include "seams.h"
+#include <QRandomGenerator>
+
+namespace kelvara {
+double SystemRandom::next() { return QRandomGenerator::global()->generateDouble(); }
+}

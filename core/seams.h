@@ -1,0 +1,63 @@
+#pragma once
+// Small interfaces through which the logic reaches time, randomness and
+// timers. Production binds them to Qt; tests bind them to virtual time and a
+// scripted random source.
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <functional>
+
+namespace kelvara {
+
+// Monotonic milliseconds for response times and durations.
+class MonotonicClock {
+public:
+    virtual ~MonotonicClock() = default;
+    virtual qint64 nowMs() const = 0;
+};
+
+// Wall clock for timestamps and local calendar dates.
+class WallClock {
+public:
+    virtual ~WallClock() = default;
+    virtual QDateTime nowUtc() const = 0;
+    virtual QDateTime nowLocal() const { return nowUtc().toLocalTime(); }
+};
+
+// A source of U, uniform in [0, 1).
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual double next() = 0;
+    // A uniform draw from n items: floor(n * U).
+    int index(int n) { return n <= 0 ? 0 : std::min(n - 1, int(double(n) * next())); }
+};
+
+// One-shot and repeating timers owned by one game; cancelAll() drops every
+// pending timer (leaving the screen calls it).
+class TimerHost {
+public:
+    using Callback = std::function<void()>;
+    virtual ~TimerHost() = default;
+    virtual int singleShot(int ms, Callback cb) = 0;
+    virtual int repeat(int ms, Callback cb) = 0;
+    virtual void cancel(int id) = 0;
+    virtual void cancelAll() = 0;
+};
+
+class SystemClock final : public MonotonicClock, public WallClock {
+public:
+    SystemClock() { m_timer.start(); }
+    qint64 nowMs() const override { return m_timer.elapsed(); }
+    QDateTime nowUtc() const override { return QDateTime::currentDateTimeUtc(); }
+    QDateTime nowLocal() const override { return QDateTime::currentDateTime(); }
+
+private:
+    QElapsedTimer m_timer;
+};
+
+class SystemRandom final : public RandomSource {
+public:
+    double next() override;
+};
+
+} // namespace kelvara

@@ -1,0 +1,471 @@
+#include "sessionstore.h"
+#include "../data/detailsschema.h"
+#include "../data/games.h"
+#include "log.h"
+#include "remotetable.h"
+#include "sessionrecord.h"
+#include <QHash>
+#include <QJsonDocument>
+#include <algorithm>
+#include <cmath>
+
+namespace kelvara {
+
+namespace {
+const QString kReadFailed = QStringLiteral("Failed to read sessions from storage:");
+const QString kPersistFailed = QStringLiteral("Failed to persist sessions to storage:");
+
+bool hasText(const QJsonValue &v) { return v.isString() && !v.toString().isEmpty(); }
+
+QString jsType(const QJsonValue &v)
+{
+    switch (v.type()) {
+    case QJsonValue::Bool:
+        return QStringLiteral("boolean");
+    case QJsonValue::Double:
+        return QStringLiteral("number");
+    case QJsonValue::String:
+        return QStringLiteral("string");
+    case QJsonValue::Undefined:
+        return QStringLiteral("undefined");
+    default:
+        return QStringLiteral("object");
+    }
+}
+
+QString serialise(const QList<QJsonObject> &list)
+{
+    QJsonArray arr;
+    for (const auto &o : list)
+        arr.append(o);
+    return QString::fromUtf8(QJsonDocument(arr).toJson(QJsonDocument::Compact));
+}
+
+// Parses a stored list text: the objects of a JSON array. `isList` tells
+// whether the text was a JSON array; `isJson` whether it parsed at all.
+QList<QJsonObject> parseList(const QString &text, bool *isJson, bool *isList)
+{
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &err);
+    // QJsonDocument accepts only objects and arrays; a bare scalar is still
+    // JSON, just not a list.
+    *isJson = err.error == QJsonParseError::NoError
+              || !QJsonDocument::fromJson(("[" + text + "]").toUtf8()).isNull();
+    *isList = doc.isArray();
+    QList<QJsonObject> out;
+    for (const auto &v : doc.array())
+        if (v.isObject())
+            out.append(v.toObject());
+    return out;
+}
+} // namespace
+
+QJsonObject GameStats::toJson() const
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("game_type"), gameType);
+    o.insert(QStringLiteral("total_sessions"), totalSessions);
+    o.insert(QStringLiteral("total_time"), totalTime);
+    o.insert(QStringLiteral("average_time"), averageTime);
+    QJsonArray best;
+    for (const auto &b : bestResults)
+        best.append(b);
+    o.insert(QStringLiteral("best_results"), best);
+    o.insert(QStringLiteral("total_score"), totalScore);
+    o.insert(QStringLiteral("average_score"), averageScore);
+    return o;
+}
+
+SessionStore::SessionStore(Deps deps) : m_d(deps) {}
+
+void SessionStore::setSessionListener(Listener listener) { m_listener = std::move(listener); }
+
+QString SessionStore::newUuid(RandomSource &random)
+{
+    static const char hex[] = "0123456789abcdef";
+    QString out;
+    out.reserve(36);
+    auto digit = [&]() { return hex[std::clamp(int(random.next() * 16), 0, 15)]; };
+    for (int i = 0; i < 8; ++i)
+        out += QLatin1Char(digit());
+    out += QLatin1Char('-');
+    for (int i = 0; i < 4; ++i)
+        out += QLatin1Char(digit());
+    out += QStringLiteral("-4");
+    for (int i = 0; i < 3; ++i)
+        out += QLatin1Char(digit());
+    out += QLatin1Char('-');
+    out += QLatin1Char(hex[8 + (std::clamp(int(random.next() * 16), 0, 15) & 3)]);
+    for (int i = 0; i < 3; ++i)
+        out += QLatin1Char(digit());
+    out += QLatin1Char('-');
+    for (int i = 0; i < 12; ++i)
+        out += QLatin1Char(digit());
+    return out;
+}
+
+QStringList SessionStore::checkDetails(const QJsonObject &record)
+{
+    QStringList warnings;
+    const QJsonValue typeValue = record.value(QStringLiteral("game_type"));
+    if (!hasText(typeValue)) {
+        warnings << QStringLiteral("saveSession: missing game_type");
+        return warnings;
+    }
+    const QString type = typeValue.toString();
+    const auto *schema = data::detailsSchema(type);
+    if (!schema)
+        return warnings;
+    const QJsonValue details = record.value(QStringLiteral("details"));
+    if (!details.isObject()) {
+        warnings << QStringLiteral("saveSession[%1]: schema requires details but none provided").arg(type);
+        return warnings;
+    }
+    const QJsonObject d = details.toObject();
+    for (const auto &k : *schema) {
+        const QJsonValue v = d.value(k.key);
+        if (v.isUndefined()) {
+            if (k.type != data::DetailType::OptionalNumber)
+                warnings << QStringLiteral("saveSession[%1]: missing details.%2 (expected %3)")
+                                .arg(type, k.key, data::detailTypeName(k.type));
+            continue;
+        }
+        bool fits = false;
+        switch (k.type) {
+        case data::DetailType::Number:
+        case data::DetailType::OptionalNumber:
+            fits = v.isDouble();
+            break;
+        case data::DetailType::String:
+            fits = v.isString();
+            break;
+        case data::DetailType::Array:
+            fits = v.isArray();
+            break;
+        }
+        if (!fits)
+            warnings << QStringLiteral("saveSession[%1]: details.%2 expected %3, got %4")
+                            .arg(type, k.key, data::detailTypeName(k.type), jsType(v));
+    }
+    return warnings;
+}
+
+SessionStore::ListRead SessionStore::readList()
+{
+    ListRead r;
+    auto parseRaw = [&](const QString &text) {
+        bool isJson = false, isList = false;
+        r.list = parseList(text, &isJson, &isList);
+        if (!isJson)
+            log::warn(kReadFailed, QStringLiteral("the stored text is not JSON"));
+        if (!isList) {
+            r.unreadable = true;
+            r.raw = text;
+        }
+    };
+    if (SessionTable *t = m_d.store->sessionTable()) {
+        QString e;
+        const auto st = t->state(&e);
+        if (!e.isEmpty()) {
+            log::warn(kReadFailed, e);
+            r.ok = false;
+            return r;
+        }
+        if (st == SessionTable::State::Table) {
+            auto recs = t->records(&e);
+            if (!recs) {
+                log::warn(kReadFailed, e);
+                r.ok = false;
+                return r;
+            }
+            r.list = std::move(*recs);
+        } else if (st == SessionTable::State::Raw) {
+            const KvValue v = m_d.store->get(kSessionsKey);
+            if (!v.ok) {
+                log::warn(kReadFailed, v.error);
+                r.ok = false;
+                return r;
+            }
+            parseRaw(v.value.value_or(QString()));
+        }
+    } else {
+        const KvValue v = m_d.store->get(kSessionsKey);
+        if (!v.ok) {
+            log::warn(kReadFailed, v.error);
+            r.ok = false;
+            return r;
+        }
+        if (v.value)
+            parseRaw(*v.value);
+    }
+    for (auto &s : r.list)
+        applyLegacyRewrite(s);
+    return r;
+}
+
+void SessionStore::keepAside(const QString &raw)
+{
+    const QString key = QStringLiteral("kelvara_sessions_unreadable_")
+                        + m_d.clock->nowUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmsszzz'Z'"));
+    const KvStatus st = m_d.store->set(key, raw);
+    if (!st.ok)
+        throw std::runtime_error(st.error.toStdString());
+    log::warn(QStringLiteral("Unreadable session list kept aside under"), key);
+}
+
+bool SessionStore::appendToList(const QJsonObject &record)
+{
+    QString error;
+    try {
+        if (SessionTable *t = m_d.store->sessionTable()) {
+            const auto st = t->state(&error);
+            if (!error.isEmpty())
+                throw std::runtime_error(error.toStdString());
+            if (st == SessionTable::State::Raw) {
+                ListRead r = readList();
+                if (!r.ok)
+                    throw std::runtime_error("the stored list could not be read");
+                if (!r.unreadable) {
+                    r.list.append(record);
+                    const KvStatus s = m_d.store->set(kSessionsKey, serialise(r.list));
+                    if (!s.ok)
+                        throw std::runtime_error(s.error.toStdString());
+                    return true;
+                }
+                keepAside(r.raw);
+            } else if (st == SessionTable::State::Table) {
+                const KvStatus s = t->rewriteLegacy();
+                if (!s.ok)
+                    log::warn(kPersistFailed, s.error);
+            }
+            const KvStatus s = t->append(record);
+            if (!s.ok)
+                throw std::runtime_error(s.error.toStdString());
+            return true;
+        }
+        ListRead r = readList();
+        if (!r.ok)
+            throw std::runtime_error("the stored list could not be read");
+        if (r.unreadable) {
+            keepAside(r.raw);
+            r.list.clear();
+        }
+        r.list.append(record);
+        const KvStatus s = m_d.store->set(kSessionsKey, serialise(r.list));
+        if (!s.ok)
+            throw std::runtime_error(s.error.toStdString());
+        return true;
+    } catch (const std::exception &ex) {
+        log::warn(kPersistFailed, QString::fromStdString(ex.what()));
+        return false;
+    }
+}
+
+QJsonObject SessionStore::saveSession(const QJsonObject &record)
+{
+    // 1. complete the copy
+    QJsonObject copy = record;
+    if (!hasText(copy.value(QStringLiteral("id"))))
+        copy.insert(QStringLiteral("id"), newUuid(*m_d.random));
+    if (!hasText(copy.value(QStringLiteral("timestamp"))))
+        copy.insert(QStringLiteral("timestamp"), m_d.clock->nowUtc().toString(Qt::ISODateWithMs));
+    // 2. details check (warnings only)
+    for (const QString &w : checkDetails(copy))
+        log::warn(w);
+    // 3. read, append, write
+    appendToList(copy);
+    // 4. token credit
+    if (m_d.tokens && m_d.profile && m_d.profile->profileId && !m_d.profile->profileId->isEmpty()) {
+        const double score = copy.value(QStringLiteral("score")).toDouble(0);
+        const double errors = copy.value(QStringLiteral("errors")).toDouble(0);
+        m_d.tokens->addTokens(*m_d.profile->profileId, tokenDelta(score, errors));
+    }
+    // 5. the after-save listener
+    if (m_listener) {
+        try {
+            if (auto err = m_listener(copy))
+                log::warn(QStringLiteral("Session listener failed:"), *err);
+        } catch (const std::exception &ex) {
+            log::warn(QStringLiteral("Session listener failed:"), QString::fromStdString(ex.what()));
+        }
+    }
+    // 6. remote copy
+    if (m_d.remote)
+        m_d.remote->sendSession(copy);
+    // 7. level check
+    if (m_d.levels && m_d.profile && m_d.profile->person && !m_d.profile->person->isEmpty()
+        && m_d.profile->themed.value_or(false)) {
+        const LevelCheckOutcome out = m_d.levels->checkAndMaybeUnlock(*m_d.profile->person, true, copy);
+        if (!out.ok)
+            log::warn(QStringLiteral("level-unlock check failed:"), out.error);
+    }
+    return copy;
+}
+
+QList<QJsonObject> SessionStore::getSessions() { return readList().list; }
+
+GameStats SessionStore::statsFromRows(const QString &gameType, const QList<SessionStatRow> &rows,
+                                      QList<qint64> *bestSeqs)
+{
+    GameStats s;
+    s.gameType = gameType;
+    int valid = 0;
+    QList<const SessionStatRow *> timed;
+    for (const auto &r : rows) {
+        ++s.totalSessions;
+        s.totalScore += r.score.value_or(0);
+        if (isValidTime(r.time)) {
+            ++valid;
+            s.totalTime += *r.time;
+            timed.append(&r);
+        }
+    }
+    s.averageTime = valid ? s.totalTime / valid : 0;
+    s.averageScore = s.totalSessions ? s.totalScore / s.totalSessions : 0;
+    std::stable_sort(timed.begin(), timed.end(),
+                     [](const SessionStatRow *a, const SessionStatRow *b) { return *a->time < *b->time; });
+    for (int i = 0; i < std::min<qsizetype>(5, timed.size()); ++i)
+        bestSeqs->append(timed[i]->seq);
+    return s;
+}
+
+namespace {
+QList<SessionStatRow> rowsFromList(const QList<QJsonObject> &list)
+{
+    QList<SessionStatRow> rows;
+    rows.reserve(list.size());
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const auto &o = list[i];
+        rows.append({i, effectiveGameType(o), numberField(o, QStringLiteral("score")),
+                     numberField(o, QStringLiteral("time_seconds"))});
+    }
+    return rows;
+}
+} // namespace
+
+GameStats SessionStore::getStats(const QString &gameType)
+{
+    QList<qint64> best;
+    if (SessionTable *t = m_d.store->sessionTable(); t) {
+        QString e;
+        const auto st = t->state(&e);
+        if (e.isEmpty() && st != SessionTable::State::Raw) {
+            auto rows = st == SessionTable::State::Table ? t->statRows(gameType, &e)
+                                                         : std::optional<QList<SessionStatRow>>(QList<SessionStatRow>{});
+            if (!rows) {
+                log::warn(kReadFailed, e);
+                rows = QList<SessionStatRow>{};
+            }
+            GameStats s = statsFromRows(gameType, *rows, &best);
+            if (!best.isEmpty()) {
+                auto recs = t->recordsBySeq(best, &e);
+                for (auto r : recs.value_or(QList<QJsonObject>{})) {
+                    applyLegacyRewrite(r);
+                    s.bestResults.append(r);
+                }
+            }
+            return s;
+        }
+        if (!e.isEmpty()) {
+            log::warn(kReadFailed, e);
+            return statsFromRows(gameType, {}, &best);
+        }
+    }
+    const QList<QJsonObject> list = getSessions();
+    QList<SessionStatRow> rows;
+    for (const auto &r : rowsFromList(list))
+        if (r.gameType == gameType)
+            rows.append(r);
+    GameStats s = statsFromRows(gameType, rows, &best);
+    for (qint64 seq : best)
+        s.bestResults.append(list.at(seq));
+    return s;
+}
+
+QList<GameStats> SessionStore::getAllStats()
+{
+    // One pass over the rows, grouped by type in order of first occurrence.
+    QList<SessionStatRow> all;
+    std::optional<QList<QJsonObject>> list;
+    SessionTable *t = m_d.store->sessionTable();
+    QString e;
+    const bool rowsForm = t && t->state(&e) != SessionTable::State::Raw && e.isEmpty();
+    if (rowsForm) {
+        all = t->statRows(QString(), &e).value_or(QList<SessionStatRow>{});
+        if (!e.isEmpty())
+            log::warn(kReadFailed, e);
+    } else {
+        list = getSessions();
+        all = rowsFromList(*list);
+    }
+    QHash<QString, QList<SessionStatRow>> byType;
+    QStringList order = data::gameIds();
+    for (const auto &r : all) {
+        if (r.gameType.isEmpty())
+            continue;
+        auto it = byType.find(r.gameType);
+        if (it == byType.end()) {
+            it = byType.insert(r.gameType, {});
+            if (!order.contains(r.gameType))
+                order << r.gameType;
+        }
+        it->append(r);
+    }
+    QList<GameStats> out;
+    QList<QList<qint64>> bests;
+    QList<qint64> wanted;
+    for (const QString &type : std::as_const(order)) {
+        QList<qint64> best;
+        out.append(statsFromRows(type, byType.value(type), &best));
+        bests.append(best);
+        wanted += best;
+    }
+    QHash<qint64, QJsonObject> records;
+    if (rowsForm) {
+        auto recs = t->recordsBySeq(wanted, &e).value_or(QList<QJsonObject>{});
+        for (qsizetype i = 0; i < recs.size() && i < wanted.size(); ++i) {
+            applyLegacyRewrite(recs[i]);
+            records.insert(wanted[i], recs[i]);
+        }
+    } else {
+        for (qint64 seq : wanted)
+            records.insert(seq, list->at(seq));
+    }
+    for (qsizetype i = 0; i < out.size(); ++i)
+        for (qint64 seq : bests[i])
+            out[i].bestResults.append(records.value(seq));
+    return out;
+}
+
+std::optional<QJsonObject> SessionStore::getBestResults(const QString &gameType)
+{
+    std::optional<QJsonObject> best;
+    double bestTime = 0;
+    for (const auto &s : getSessions()) {
+        if (effectiveGameType(s) != gameType)
+            continue;
+        const auto t = numberField(s, QStringLiteral("time_seconds"));
+        if (!t)
+            continue;
+        if (!best || *t < bestTime) {
+            best = s;
+            bestTime = *t;
+        }
+    }
+    return best;
+}
+
+void SessionStore::startMigration()
+{
+    if (!m_d.remote)
+        return;
+    const KvValue flag = m_d.store->get(kMigratedKey);
+    if (flag.ok && flag.value && *flag.value == QLatin1String("done")) {
+        m_d.remote->flush();
+        return;
+    }
+    m_d.remote->migrateLegacy(getSessions());
+    m_d.remote->flush();
+}
+
+} // namespace kelvara

@@ -1,0 +1,77 @@
+#pragma once
+// The session store: the one list of finished plays that every game appends
+// to and that statistics, achievements and programmes read.
+#include "activeprofile.h"
+#include "kvstore.h"
+#include "progressseams.h"
+#include "seams.h"
+#include <QJsonArray>
+#include <QJsonObject>
+#include <functional>
+#include <optional>
+
+namespace kelvara {
+
+class RemoteSync;
+
+struct GameStats {
+    QString gameType;
+    int totalSessions = 0;
+    double totalTime = 0;
+    double averageTime = 0;
+    QList<QJsonObject> bestResults;
+    double totalScore = 0;
+    double averageScore = 0;
+    QJsonObject toJson() const;
+};
+
+class SessionStore {
+public:
+    // The after-save listener may add fields to the record; returning an
+    // error text reports a failure (logged, the save goes on).
+    using Listener = std::function<std::optional<QString>(QJsonObject &record)>;
+
+    struct Deps {
+        KeyValueStore *store = nullptr;
+        WallClock *clock = nullptr;
+        RandomSource *random = nullptr;
+        const ActiveProfile *profile = nullptr;
+        TokenLedger *tokens = nullptr;         // may be null
+        LevelProgression *levels = nullptr;    // may be null
+        RemoteSync *remote = nullptr;          // may be null
+    };
+    explicit SessionStore(Deps deps);
+
+    QJsonObject saveSession(const QJsonObject &record);
+    QList<QJsonObject> getSessions();
+    std::optional<QJsonObject> getBestResults(const QString &gameType);
+    GameStats getStats(const QString &gameType);
+    QList<GameStats> getAllStats();
+    void setSessionListener(Listener listener);
+
+    // Starts the one-time copy of older sessions to the remote table.
+    void startMigration();
+
+    // A version-4 UUID from the random source.
+    static QString newUuid(RandomSource &random);
+    // Warnings of the details check (also logged by saveSession).
+    static QStringList checkDetails(const QJsonObject &record);
+
+private:
+    struct ListRead {
+        bool ok = true;          // the stored value could be read
+        bool unreadable = false; // stored text that is not a JSON list
+        QString raw;             // that text, kept aside before a write
+        QList<QJsonObject> list;
+    };
+    ListRead readList();
+    bool appendToList(const QJsonObject &record);
+    void keepAside(const QString &raw);
+    static GameStats statsFromRows(const QString &gameType, const QList<SessionStatRow> &rows,
+                                   QList<qint64> *bestSeqs);
+
+    Deps m_d;
+    Listener m_listener;
+};
+
+} // namespace kelvara

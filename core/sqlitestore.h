@@ -1,0 +1,75 @@
+#pragma once
+// The key-value store on one SQLite file (WAL, synchronous=FULL).
+//
+// `kelvara_sessions` is kept as one row per session when `sessionRows` is on:
+// the kv table then holds the key with a NULL value as a marker and the
+// sessions table holds the records in stored order. Through the key-value
+// interface the key still reads and writes as one JSON array text.
+#include "kvstore.h"
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace kelvara {
+
+class SqliteStore final : public KeyValueStore, public SessionTable, public Outbox {
+public:
+    struct Options {
+        bool sessionRows = true;
+    };
+    // Opens (and creates) the database file; on failure returns null and
+    // fills `error`.
+    static std::unique_ptr<SqliteStore> open(const QString &path, QString *error);
+    static std::unique_ptr<SqliteStore> open(const QString &path, Options options, QString *error);
+    ~SqliteStore() override;
+
+    KvValue get(const QString &key) override;
+    KvStatus set(const QString &key, const QString &value) override;
+    KvStatus remove(const QString &key) override;
+    KvKeys allKeys() override;
+    KvValues multiGet(const QStringList &keys) override;
+    KvStatus multiSet(const QList<KvPair> &pairs) override;
+    SessionTable *sessionTable() override { return m_options.sessionRows ? this : nullptr; }
+    Outbox *outbox() override { return this; }
+
+    // SessionTable
+    State state(QString *error) override;
+    KvStatus append(const QJsonObject &record) override;
+    std::optional<QList<QJsonObject>> records(QString *error) override;
+    std::optional<QList<SessionStatRow>> statRows(const QString &gameType, QString *error) override;
+    std::optional<QList<QJsonObject>> recordsBySeq(const QList<qint64> &seqs, QString *error) override;
+    KvStatus rewriteLegacy() override;
+
+    // Outbox
+    KvStatus enqueue(const QList<QJsonObject> &rows) override;
+    std::optional<QList<QJsonObject>> pending(int limit, QString *error) override;
+    KvStatus drop(const QStringList &ids) override;
+    int count() override;
+
+    QString path() const { return m_path; }
+
+private:
+    SqliteStore(sqlite3 *db, QString path, Options options);
+    bool exec(const char *sql, QString *error);
+    sqlite3_stmt *stmt(const char *sql, QString *error);
+    QString lastError() const;
+    bool begin(QString *error);
+    bool commit(QString *error);
+    void rollback();
+    // Helpers that run inside an open transaction.
+    bool putLocked(const QString &key, const QString &value, QString *error);
+    bool removeLocked(const QString &key, QString *error);
+    bool writeSessionsLocked(const QString &text, QString *error);
+    bool insertRecordLocked(const QJsonObject &record, QString *error);
+    std::optional<QString> readLocked(const QString &key, QString *error);
+    std::optional<QString> sessionsArrayText(QString *error);
+
+    sqlite3 *m_db = nullptr;
+    QString m_path;
+    Options m_options;
+    struct Cached;
+    std::unique_ptr<Cached> m_cache;
+};
+
+} // namespace kelvara

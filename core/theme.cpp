@@ -1,0 +1,62 @@
+#include "theme.h"
+#include <QHash>
+#include <QStringList>
+
+namespace kelvara {
+
+ProfileLook lookForProfile(const QString &id)
+{
+    static const QHash<QString, ProfileLook> table = {
+        {QStringLiteral("tavrel"), {true, QStringLiteral("#fbbf24")}},
+        {QStringLiteral("chess"), {true, QStringLiteral("#eab308")}},
+        {QStringLiteral("kids"), {false, QStringLiteral("#10b981")}},
+        {QStringLiteral("velnora"), {false, QStringLiteral("#0ea5e9")}},
+        {QStringLiteral("nzt48"), {false, QStringLiteral("#a855f7")}},
+        {QStringLiteral("free"), {false, QStringLiteral("#f59e0b")}},
+        {QStringLiteral("drivers"), {true, QStringLiteral("#f97316")}},
+        {QStringLiteral("seniors"), {false, QStringLiteral("#7c3aed")}},
+        {QStringLiteral("execs"), {true, QStringLiteral("#14b8a6")}},
+        {QStringLiteral("students"), {false, QStringLiteral("#f97316")}},
+        {QStringLiteral("women"), {false, QStringLiteral("#ec4899")}},
+        {QStringLiteral("polyglot"), {false, QStringLiteral("#6366f1")}},
+    };
+    return table.value(id, ProfileLook{});
+}
+
+Palette palette(bool dark, const QString &accent)
+{
+    Palette p = dark ? Palette{"#000000", "#1C1C1E", "#2C2C2E", "#FFFFFF", "#8E8E93",
+                               "#0A84FF", "#38383A", "#30D158", "#FF453A", "#FF9F0A"}
+                     : Palette{"#F5F5F7", "#FFFFFF", "#FFFFFF", "#1C1C1E", "#6E6E73",
+                               "#007AFF", "#E5E5EA", "#34C759", "#FF3B30", "#FF9500"};
+    if (!accent.isEmpty())
+        p.primary = accent;
+    return p;
+}
+
+double gradientBrightness(const QStringList &colours)
+{
+    if (colours.isEmpty())
+        return 0.5;
+    double sum = 0;
+    for (QString c : colours) {
+        c = c.trimmed();
+        if (c.startsWith(QLatin1Char('#')))
+            c = c.mid(1);
+        bool ok = c.size() >= 6;
+        int r = 0, g = 0, b = 0;
+        if (ok) {
+            bool o1, o2, o3;
+            r = c.mid(0, 2).toInt(&o1, 16);
+            g = c.mid(2, 2).toInt(&o2, 16);
+            b = c.mid(4, 2).toInt(&o3, 16);
+            ok = o1 && o2 && o3;
+        }
+        sum += ok ? (0.299 * r + 0.587 * g + 0.114 * b) / 255.0 : 0.5;
+    }
+    return sum / colours.size();
+}
+
+bool useDarkText(const QStringList &colours) { return gradientBrightness(colours) > 0.62; }
+
+} // namespace kelvara

@@ -1,0 +1,9 @@
+#!/bin/sh
+# Installs what is missing, builds Kelvara with its tests and runs them all.
+set -eu
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+./scripts/build.sh
+BUILD_DIR="${KELVARA_BUILD_DIR:-build}"
+cd "$BUILD_DIR"
+ctest --output-on-failure --parallel "$(nproc)" --timeout 300

@@ -1,0 +1,169 @@
+#include "apphost.h"
+#include "iconprovider.h"
+#include "router.h"
+#include "kelvara_version.h"
+#include "core/i18n.h"
+#include "core/log.h"
+#include "core/qttimerhost.h"
+#include "core/remotetable.h"
+#include "core/sessionstore.h"
+#include "core/sqlitestore.h"
+#include <QDir>
+#include <QDirIterator>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QNetworkAccessManager>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace kelvara {
+
+QString defaultDataDir()
+{
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty())
+        base = QDir::homePath();
+    return QDir(base).filePath(QStringLiteral(KELVARA_APP_ID));
+}
+
+DataHost::DataHost() = default;
+DataHost::~DataHost()
+{
+    if (AppContext::current() == &m_ctx)
+        AppContext::setCurrent(nullptr);
+}
+
+bool DataHost::open(const QString &dataDir, QString *error)
+{
+    m_dataDir = dataDir.isEmpty() ? defaultDataDir() : dataDir;
+    if (!QDir().mkpath(m_dataDir)) {
+        *error = QStringLiteral("Cannot create the data folder %1").arg(m_dataDir);
+        return false;
+    }
+    QString e;
+    m_store = SqliteStore::open(QDir(m_dataDir).filePath(QStringLiteral("kelvara.db")), &e);
+    if (!m_store) {
+        *error = QStringLiteral("Cannot open the data store in %1: %2").arg(m_dataDir, e);
+        return false;
+    }
+    m_clock = std::make_unique<SystemClock>();
+    m_random = std::make_unique<SystemRandom>();
+    // The default profile until profiles are chosen: free, person "Гость".
+    m_profile.person = QStringLiteral("Гость");
+    m_profile.profileId = QStringLiteral("free");
+    m_profile.themed = true;
+    m_levels = std::make_unique<NoLevelProgression>();
+    m_tokens = std::make_unique<NoTokenLedger>();
+    m_nam = std::make_unique<QNetworkAccessManager>();
+    m_table = std::make_unique<HttpRemoteTable>(m_nam.get(), loadRemoteConfig(m_dataDir));
+    m_remote = std::make_unique<RemoteSync>(m_table.get(), m_store.get(), &m_profile);
+    SessionStore::Deps deps;
+    deps.store = m_store.get();
+    deps.clock = m_clock.get();
+    deps.random = m_random.get();
+    deps.profile = &m_profile;
+    deps.tokens = m_tokens.get();
+    deps.levels = m_levels.get();
+    deps.remote = m_remote.get();
+    m_sessions = std::make_unique<SessionStore>(deps);
+
+    m_ctx.store = m_store.get();
+    m_ctx.sessions = m_sessions.get();
+    m_ctx.clock = m_clock.get();
+    m_ctx.wall = m_clock.get();
+    m_ctx.random = m_random.get();
+    m_ctx.levels = m_levels.get();
+    m_ctx.profile = &m_profile;
+    m_ctx.profileId = QStringLiteral("free");
+    m_ctx.makeTimers = [] { return std::make_unique<QtTimerHost>(); };
+    AppContext::setCurrent(&m_ctx);
+    return true;
+}
+
+void installFonts()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    QDirIterator it(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf"), QStringLiteral("*.otf")});
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (QFontDatabase::addApplicationFont(path) < 0)
+            log::warn(QStringLiteral("Font could not be loaded:"), path);
+    }
+    QFont f;
+    f.setFamilies({QStringLiteral("Kelvara Sans"), QStringLiteral("Kelvara Devanagari"), QStringLiteral("Kelvara SC")});
+    f.setPixelSize(15);
+    QGuiApplication::setFont(f);
+}
+
+AppHost::AppHost(QObject *parent) : QObject(parent) {}
+
+AppHost::~AppHost()
+{
+    m_engine.reset();
+}
+
+bool AppHost::start(const HostOptions &o, QString *error)
+{
+    if (!m_data.open(o.dataDir, error))
+        return false;
+    AppContext &ctx = m_data.context();
+    // The language: the one asked for, else the stored choice, else the
+    // system's.
+    if (!o.language.isEmpty()) {
+        ctx.language = o.language;
+    } else {
+        const KvValue stored = m_data.store()->get(QStringLiteral("language"));
+        if (!stored.ok)
+            log::warn(QStringLiteral("Error loading language:"), stored.error);
+        ctx.language = startLanguage(stored.value.value_or(QString()), QLocale::system().name());
+    }
+    ctx.darkOverride = o.dark;
+
+    installFonts();
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    m_router = new Router(this);
+    ctx.router = m_router;
+    m_router->reset(o.route);
+
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_engine->setOutputWarningsToStandardError(false);
+    connect(m_engine.get(), &QQmlEngine::warnings, this, [this](const QList<QQmlError> &list) {
+        for (const auto &w : list) {
+            m_warnings << w.toString();
+            qWarning().noquote() << w.toString();
+        }
+    });
+    m_engine->addImageProvider(QStringLiteral("icon"), new IconProvider);
+    QVariantMap initial;
+    if (o.windowSize.isValid())
+        initial.insert(QStringLiteral("fixedSize"), o.windowSize);
+    initial.insert(QStringLiteral("showWindow"), o.showWindow);
+    m_engine->setInitialProperties(initial);
+    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Kelvara/app/_layout.qml")));
+    if (m_engine->rootObjects().isEmpty()) {
+        *error = QStringLiteral("The interface could not be loaded:\n") + m_warnings.join(QLatin1Char('\n'));
+        return false;
+    }
+    // Sessions saved offline and the one-time copy of older ones go out
+    // once the interface is up.
+    QTimer::singleShot(0, this, [this] { m_data.sessions()->startMigration(); });
+    return true;
+}
+
+QQuickWindow *AppHost::window() const
+{
+    if (!m_engine || m_engine->rootObjects().isEmpty())
+        return nullptr;
+    return qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+}
+
+} // namespace kelvara

@@ -1,0 +1,89 @@
+#pragma once
+// One run of the program: the data folder and its store, the services, the
+// QML engine and the window.
+#include "appcontext.h"
+#include <QObject>
+#include <QSize>
+#include <QStringList>
+#include <memory>
+
+class QQmlApplicationEngine;
+class QQuickWindow;
+class QNetworkAccessManager;
+
+namespace kelvara {
+
+class SqliteStore;
+class SessionStore;
+class RemoteSync;
+class RemoteTable;
+class Router;
+class SystemClock;
+class SystemRandom;
+
+struct HostOptions {
+    QString dataDir;           // empty: the per-user data folder
+    QString route = QStringLiteral("/");
+    QString language;          // empty: stored choice or system language
+    bool dark = false;
+    QSize windowSize;          // empty: 1280 x 900, maximised
+    bool showWindow = true;
+};
+
+// The per-user data folder, named after the application identifier.
+QString defaultDataDir();
+
+// The data services without any interface: the store, the session store
+// and the remote copy.
+class DataHost {
+public:
+    DataHost();
+    ~DataHost();
+    // Opens the store in `dataDir`; false with a message on failure.
+    bool open(const QString &dataDir, QString *error);
+    SqliteStore *store() const { return m_store.get(); }
+    SessionStore *sessions() const { return m_sessions.get(); }
+    RemoteSync *remote() const { return m_remote.get(); }
+    AppContext &context() { return m_ctx; }
+    QString dataDir() const { return m_dataDir; }
+
+private:
+    QString m_dataDir;
+    std::unique_ptr<SystemClock> m_clock;
+    std::unique_ptr<SystemRandom> m_random;
+    std::unique_ptr<SqliteStore> m_store;
+    std::unique_ptr<QNetworkAccessManager> m_nam;
+    std::unique_ptr<RemoteTable> m_table;
+    std::unique_ptr<RemoteSync> m_remote;
+    std::unique_ptr<SessionStore> m_sessions;
+    std::unique_ptr<LevelProgression> m_levels;
+    std::unique_ptr<TokenLedger> m_tokens;
+    ActiveProfile m_profile;
+    AppContext m_ctx;
+};
+
+class AppHost : public QObject {
+    Q_OBJECT
+public:
+    explicit AppHost(QObject *parent = nullptr);
+    ~AppHost() override;
+    // Builds the services and loads the interface at the first route.
+    bool start(const HostOptions &options, QString *error);
+    QQuickWindow *window() const;
+    QQmlApplicationEngine *engine() const { return m_engine.get(); }
+    Router *router() const { return m_router; }
+    DataHost &data() { return m_data; }
+    // QML warnings and errors seen since the start.
+    QStringList warnings() const { return m_warnings; }
+
+private:
+    DataHost m_data;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    Router *m_router = nullptr;
+    QStringList m_warnings;
+};
+
+// Loads the fonts compiled into the program and makes them the default.
+void installFonts();
+
+} // namespace kelvara

@@ -1,0 +1,266 @@
+#include "cli.h"
+#include "apphost.h"
+#include "kelvara_version.h"
+#include "router.h"
+#include "core/backup.h"
+#include "core/i18n.h"
+#include "core/routes.h"
+#include "core/sessionstore.h"
+#include "core/sqlitestore.h"
+#include "data/games.h"
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTimer>
+#include <cstdio>
+
+namespace kelvara {
+
+namespace {
+
+void out(const QString &text)
+{
+    const QByteArray b = text.toUtf8();
+    std::fwrite(b.constData(), 1, size_t(b.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+void err(const QString &text)
+{
+    const QByteArray b = text.toUtf8();
+    std::fwrite(b.constData(), 1, size_t(b.size()), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
+bool hasArg(int argc, char **argv, const char *name)
+{
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], name) == 0)
+            return true;
+    return false;
+}
+
+void addOptions(QCommandLineParser &p)
+{
+    p.setApplicationDescription(QStringLiteral("Kelvara — cognitive training and self-assessment"));
+    p.addHelpOption();
+    p.addOptions({
+        {QStringLiteral("version"), QStringLiteral("Print the version and exit.")},
+        {QStringLiteral("data-dir"), QStringLiteral("Use DIR instead of the per-user data folder."), QStringLiteral("DIR")},
+        {QStringLiteral("route"), QStringLiteral("Open this route first, e.g. /games/schulte?size=6."), QStringLiteral("PATH")},
+        {QStringLiteral("lang"), QStringLiteral("Interface language for this run (en, ru, es, pt, hi, zh, de)."), QStringLiteral("CODE")},
+        {QStringLiteral("dark"), QStringLiteral("Use the dark theme for this run.")},
+        {QStringLiteral("screenshot"), QStringLiteral("Render the route offscreen, write a PNG and exit."), QStringLiteral("FILE")},
+        {QStringLiteral("window-size"), QStringLiteral("Window size for the screenshot, e.g. 1280x900."), QStringLiteral("WxH")},
+        {QStringLiteral("export-backup"), QStringLiteral("Write a backup document of all data to FILE."), QStringLiteral("FILE")},
+        {QStringLiteral("import-backup"), QStringLiteral("Restore the backup document in FILE."), QStringLiteral("FILE")},
+        {QStringLiteral("sessions"), QStringLiteral("Print every stored session as a JSON array.")},
+        {QStringLiteral("stats"), QStringLiteral("Print the statistics of every game, or of GAME_ID, as JSON.")},
+    });
+    p.addPositionalArgument(QStringLiteral("GAME_ID"), QStringLiteral("With --stats: one game's statistics."), QStringLiteral("[GAME_ID]"));
+}
+
+int runDataCommand(QCommandLineParser &p)
+{
+    DataHost host;
+    QString e;
+    if (!host.open(p.value(QStringLiteral("data-dir")), &e)) {
+        err(e);
+        return 2;
+    }
+    SessionStore &sessions = *host.sessions();
+    if (p.isSet(QStringLiteral("export-backup"))) {
+        const QString file = p.value(QStringLiteral("export-backup"));
+        const BackupBuild b = buildBackupJSON(*host.store(), QStringLiteral(KELVARA_VERSION), *host.context().wall);
+        if (!b.ok) {
+            err(QStringLiteral("Failed to create backup: ") + b.error);
+            return 1;
+        }
+        QSaveFile f(file);
+        if (!f.open(QIODevice::WriteOnly) || f.write(b.text.toUtf8()) < 0 || !f.commit()) {
+            err(QStringLiteral("Cannot write %1: %2").arg(file, f.errorString()));
+            return 1;
+        }
+        out(QStringLiteral("Backup written to %1").arg(file));
+        return 0;
+    }
+    if (p.isSet(QStringLiteral("import-backup"))) {
+        const QString file = p.value(QStringLiteral("import-backup"));
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) {
+            err(QStringLiteral("Cannot read %1: %2").arg(file, f.errorString()));
+            return 1;
+        }
+        const RestoreResult r = restoreBackupJSON(*host.store(), QString::fromUtf8(f.readAll()),
+                                                  QStringLiteral(KELVARA_VERSION), *host.context().wall,
+                                                  QDir(host.dataDir()).filePath(QStringLiteral("backups")));
+        if (!r.ok) {
+            err(QStringLiteral("Import error: ") + r.error);
+            return 1;
+        }
+        out(QStringLiteral("Restored %1 records: %2").arg(r.restored).arg(r.keys.join(QStringLiteral(", "))));
+        out(QStringLiteral("The data as it was before is kept in %1").arg(r.safetyCopy));
+        return 0;
+    }
+    if (p.isSet(QStringLiteral("sessions"))) {
+        QJsonArray arr;
+        for (const auto &s : sessions.getSessions())
+            arr.append(s);
+        out(QString::fromUtf8(QJsonDocument(arr).toJson(QJsonDocument::Indented)).trimmed());
+        return 0;
+    }
+    // --stats
+    const QStringList pos = p.positionalArguments();
+    if (pos.size() > 1) {
+        err(QStringLiteral("--stats takes at most one game id"));
+        return 2;
+    }
+    if (pos.isEmpty()) {
+        QJsonArray arr;
+        for (const auto &s : sessions.getAllStats())
+            arr.append(s.toJson());
+        out(QString::fromUtf8(QJsonDocument(arr).toJson(QJsonDocument::Indented)).trimmed());
+        return 0;
+    }
+    const QString id = pos.first();
+    static const QRegularExpression valid(QStringLiteral("^[a-z0-9_]+$"));
+    bool known = data::gameIds().contains(id);
+    if (!known && valid.match(id).hasMatch())
+        for (const auto &s : sessions.getAllStats())
+            known = known || s.gameType == id;
+    if (!known) {
+        err(QStringLiteral("Unknown game id: %1").arg(id));
+        return 2;
+    }
+    out(QString::fromUtf8(QJsonDocument(sessions.getStats(id).toJson()).toJson(QJsonDocument::Indented)).trimmed());
+    return 0;
+}
+
+bool parseSize(const QString &text, QSize *size)
+{
+    static const QRegularExpression re(QStringLiteral("^(\\d{2,5})x(\\d{2,5})$"));
+    const auto m = re.match(text);
+    if (!m.hasMatch())
+        return false;
+    *size = QSize(m.captured(1).toInt(), m.captured(2).toInt());
+    return size->width() >= 100 && size->height() >= 100 && size->width() <= 8000 && size->height() <= 8000;
+}
+
+} // namespace
+
+int runProgram(int argc, char **argv)
+{
+    const bool data = hasArg(argc, argv, "--export-backup") || hasArg(argc, argv, "--import-backup")
+                      || hasArg(argc, argv, "--sessions") || hasArg(argc, argv, "--stats")
+                      || hasArg(argc, argv, "--version") || hasArg(argc, argv, "--help")
+                      || hasArg(argc, argv, "-h");
+    const bool screenshot = hasArg(argc, argv, "--screenshot");
+    if (screenshot && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QCoreApplication::setOrganizationName(QString());
+    QCoreApplication::setApplicationName(QStringLiteral(KELVARA_APP_ID));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KELVARA_VERSION));
+
+    if (data) {
+        QCoreApplication app(argc, argv);
+        QCommandLineParser p;
+        addOptions(p);
+        if (!p.parse(app.arguments())) {
+            err(p.errorText());
+            return 2;
+        }
+        if (p.isSet(QStringLiteral("help"))) {
+            out(p.helpText());
+            return 0;
+        }
+        if (p.isSet(QStringLiteral("version"))) {
+            out(QStringLiteral("Kelvara " KELVARA_VERSION));
+            return 0;
+        }
+        int commands = 0;
+        for (const char *c : {"export-backup", "import-backup", "sessions", "stats"})
+            commands += p.isSet(QLatin1String(c)) ? 1 : 0;
+        if (commands != 1) {
+            err(QStringLiteral("Give one of --export-backup, --import-backup, --sessions or --stats"));
+            return 2;
+        }
+        return runDataCommand(p);
+    }
+
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationDisplayName(QStringLiteral(KELVARA_PRODUCT_NAME));
+    QCommandLineParser p;
+    addOptions(p);
+    if (!p.parse(app.arguments())) {
+        err(p.errorText());
+        return 2;
+    }
+    HostOptions o;
+    o.dataDir = p.value(QStringLiteral("data-dir"));
+    if (p.isSet(QStringLiteral("route")))
+        o.route = p.value(QStringLiteral("route"));
+    o.language = p.value(QStringLiteral("lang"));
+    if (!o.language.isEmpty() && !isLanguage(o.language)) {
+        err(QStringLiteral("Unknown language: %1 (use en, es, pt, hi, zh, de or ru)").arg(o.language));
+        return 2;
+    }
+    o.dark = p.isSet(QStringLiteral("dark"));
+    if (p.isSet(QStringLiteral("window-size")) && !parseSize(p.value(QStringLiteral("window-size")), &o.windowSize)) {
+        err(QStringLiteral("--window-size takes WIDTHxHEIGHT, e.g. 1280x900"));
+        return 2;
+    }
+    if (screenshot) {
+        if (!resolveRoute(o.route).known()) {
+            err(QStringLiteral("Unknown route: %1").arg(o.route));
+            return 2;
+        }
+        if (!o.windowSize.isValid())
+            o.windowSize = QSize(1280, 900);
+    }
+
+    AppHost host;
+    QString e;
+    if (!host.start(o, &e)) {
+        err(QStringLiteral("Kelvara could not start: ") + e);
+        return 1;
+    }
+    if (!screenshot)
+        return app.exec();
+
+    // Screenshot: let the screen settle (transitions, animations, images),
+    // then grab the window.
+    const QString file = p.value(QStringLiteral("screenshot"));
+    int code = 0;
+    QTimer::singleShot(1200, &app, [&]() {
+        QQuickWindow *w = host.window();
+        if (!host.warnings().isEmpty()) {
+            err(QStringLiteral("QML reported warnings:\n") + host.warnings().join(QLatin1Char('\n')));
+            code = 3;
+        } else if (!w) {
+            err(QStringLiteral("No window to capture"));
+            code = 1;
+        } else {
+            const QImage img = w->grabWindow();
+            if (img.isNull() || !img.save(file, "PNG")) {
+                err(QStringLiteral("Cannot write %1").arg(file));
+                code = 1;
+            }
+        }
+        app.quit();
+    });
+    app.exec();
+    return code;
+}
+
+} // namespace kelvara

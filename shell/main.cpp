@@ -1,0 +1,6 @@
+#include "cli.h"
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(KelvaraPlugin)
+
+int main(int argc, char **argv) { return kelvara::runProgram(argc, argv); }

@@ -1,0 +1,78 @@
+#include "router.h"
+#include "appcontext.h"
+#include <QQmlEngine>
+
+namespace kelvara {
+
+Router::Router(QObject *parent) : QObject(parent) {}
+
+Router *Router::create(QQmlEngine *, QJSEngine *)
+{
+    AppContext *ctx = AppContext::current();
+    Router *r = ctx && ctx->router ? ctx->router : new Router(nullptr);
+    QJSEngine::setObjectOwnership(r, QJSEngine::CppOwnership);
+    return r;
+}
+
+Route Router::make(const QString &route) const
+{
+    Route r = resolveRoute(route);
+    if (!r.known())
+        r.screen = QStringLiteral("app/not-found.qml");
+    return r;
+}
+
+QString Router::currentPath() const { return m_stack.isEmpty() ? QString() : m_stack.last().path; }
+QVariantMap Router::currentParams() const { return m_stack.isEmpty() ? QVariantMap() : m_stack.last().params; }
+
+void Router::reset(const QString &route)
+{
+    m_stack = {make(route)};
+    emit changed();
+    const Route &r = m_stack.last();
+    emit navigated(QStringLiteral("reset"), r.screen, r.path, r.params);
+}
+
+void Router::push(const QString &route)
+{
+    m_stack.append(make(route));
+    emit changed();
+    const Route &r = m_stack.last();
+    emit navigated(QStringLiteral("push"), r.screen, r.path, r.params);
+}
+
+void Router::replace(const QString &route)
+{
+    if (m_stack.isEmpty()) {
+        reset(route);
+        return;
+    }
+    m_stack.last() = make(route);
+    emit changed();
+    const Route &r = m_stack.last();
+    emit navigated(QStringLiteral("replace"), r.screen, r.path, r.params);
+}
+
+bool Router::back()
+{
+    if (m_stack.size() < 2)
+        return false;
+    m_stack.removeLast();
+    emit changed();
+    const Route &r = m_stack.last();
+    emit navigated(QStringLiteral("pop"), r.screen, r.path, r.params);
+    return true;
+}
+
+void Router::goBackOrHome()
+{
+    if (!back())
+        replace(QStringLiteral("/"));
+}
+
+QUrl Router::screenUrl(const QString &screen) const
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Kelvara/") + screen);
+}
+
+} // namespace kelvara

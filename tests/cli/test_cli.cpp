@@ -1,0 +1,116 @@
+// The program as a user runs it: its data commands and its screenshot mode.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Outcome {
+    int code = -1;
+    QString out, err;
+};
+
+Outcome kelvara(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral(KELVARA_EXE), args);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+QString write(const QTemporaryDir &dir, const QString &name, const QByteArray &text)
+{
+    QFile f(dir.filePath(name));
+    f.open(QIODevice::WriteOnly);
+    f.write(text);
+    return f.fileName();
+}
+
+} // namespace
+
+TEST(Cli, VersionAndEmptyData)
+{
+    const Outcome v = kelvara({"--version"});
+    EXPECT_EQ(v.code, 0);
+    EXPECT_EQ(v.out.trimmed(), QStringLiteral("Kelvara 1.82.0"));
+    QTemporaryDir d;
+    const Outcome s = kelvara({"--data-dir", d.path(), "--sessions"});
+    EXPECT_EQ(s.code, 0) << s.err.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(s.out.toUtf8()).array().size(), 0);
+    const Outcome st = kelvara({"--data-dir", d.path(), "--stats"});
+    EXPECT_EQ(st.code, 0);
+    const QJsonArray all = QJsonDocument::fromJson(st.out.toUtf8()).array();
+    EXPECT_EQ(all.size(), 54);
+    EXPECT_EQ(all[0].toObject().value("game_type").toString(), QStringLiteral("schulte_table"));
+}
+
+TEST(Cli, BackupImportExportAndStatistics)
+{
+    QTemporaryDir d;
+    const QString data = d.filePath("data");
+    const QString good = write(d, "good.json", R"({"app":"Kelvara-Backup","format":1,"data":{
+        "kelvara_sessions":"[{\"id\":\"a\",\"game_type\":\"schulte_table\",\"score\":23,\"time_seconds\":23.4,\"difficulty\":\"5x5\"},{\"id\":\"b\",\"game_type\":\"schulte_table\",\"score\":25,\"time_seconds\":0}]",
+        "kelvara_onboarded":"true", "language":"ru"}})");
+    const Outcome imp = kelvara({"--data-dir", data, "--import-backup", good});
+    ASSERT_EQ(imp.code, 0) << imp.err.toStdString();
+    EXPECT_TRUE(imp.out.contains("Restored 2 records"));
+
+    const Outcome stats = kelvara({"--data-dir", data, "--stats", "schulte_table"});
+    ASSERT_EQ(stats.code, 0) << stats.err.toStdString();
+    const QJsonObject s = QJsonDocument::fromJson(stats.out.toUtf8()).object();
+    EXPECT_EQ(s.value("total_sessions").toInt(), 2);
+    EXPECT_DOUBLE_EQ(s.value("total_time").toDouble(), 23.4);
+    EXPECT_EQ(s.value("best_results").toArray().size(), 1);
+
+    const QString exported = d.filePath("out.json");
+    ASSERT_EQ(kelvara({"--data-dir", data, "--export-backup", exported}).code, 0);
+    QFile f(exported);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QJsonObject doc = QJsonDocument::fromJson(f.readAll()).object();
+    EXPECT_EQ(doc.value("app_version").toString(), QStringLiteral("1.82.0"));
+    EXPECT_EQ(doc.value("data").toObject().keys(), QStringList({"kelvara_onboarded", "kelvara_sessions"}));
+}
+
+TEST(Cli, BadInputGivesAMessageAndChangesNothing)
+{
+    QTemporaryDir d;
+    const QString data = d.filePath("data");
+    const QString bad = write(d, "bad.json", R"({"app":"Kelvara-Backup","data":{"kelvara_sessions":"{\"x\":1}"}})");
+    const Outcome r = kelvara({"--data-dir", data, "--import-backup", bad});
+    EXPECT_NE(r.code, 0);
+    EXPECT_TRUE(r.err.contains("kelvara_sessions")) << r.err.toStdString();
+    const Outcome missing = kelvara({"--data-dir", data, "--import-backup", d.filePath("nope.json")});
+    EXPECT_NE(missing.code, 0);
+    EXPECT_FALSE(missing.err.isEmpty());
+    EXPECT_EQ(QJsonDocument::fromJson(kelvara({"--data-dir", data, "--sessions"}).out.toUtf8()).array().size(), 0);
+    const Outcome unknown = kelvara({"--data-dir", data, "--stats", "no_such_game"});
+    EXPECT_NE(unknown.code, 0);
+    EXPECT_TRUE(unknown.err.contains("Unknown game id"));
+    EXPECT_NE(kelvara({"--data-dir", data, "--sessions", "--stats"}).code, 0);
+}
+
+TEST(Cli, ScreenshotsRenderKnownRoutesAndRefuseUnknownOnes)
+{
+    QTemporaryDir d;
+    const QString png = d.filePath("schulte.png");
+    const Outcome ok = kelvara({"--data-dir", d.filePath("data"), "--route", "/games/schulte?wu=1&size=7", "--screenshot",
+                            png, "--window-size", "900x700", "--lang", "zh", "--dark"});
+    ASSERT_EQ(ok.code, 0) << ok.err.toStdString();
+    const QImage img(png);
+    EXPECT_EQ(img.size(), QSize(900, 700));
+    // Dark theme: the background corner is black.
+    EXPECT_EQ(img.pixelColor(2, img.height() - 2), QColor("#000000"));
+
+    const Outcome bad = kelvara({"--data-dir", d.filePath("data"), "--route", "/nowhere", "--screenshot", d.filePath("x.png")});
+    EXPECT_NE(bad.code, 0);
+    EXPECT_TRUE(bad.err.contains("Unknown route"));
+    EXPECT_FALSE(QFile::exists(d.filePath("x.png")));
+    EXPECT_NE(kelvara({"--lang", "fr", "--screenshot", d.filePath("y.png")}).code, 0);
+}

@@ -1,0 +1,120 @@
+// The key-value store on SQLite, including the row form of the session list.
+#include "support/tempstore.h"
+#include <sqlite3.h>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace kelvara;
+using kelvara::test::TempStore;
+
+TEST(KvStore, GetSetRemoveAndListKeysSurviveReopening)
+{
+    TempStore t;
+    auto &s = *t.store;
+    EXPECT_FALSE(s.get("kelvara_onboarded").value.has_value());
+    ASSERT_TRUE(s.set("kelvara_onboarded", "true").ok);
+    ASSERT_TRUE(s.set("language", "ru").ok);
+    ASSERT_TRUE(s.set("kelvara_sound_pack", "").ok);
+    t.open();
+    auto &r = *t.store;
+    EXPECT_EQ(r.get("kelvara_onboarded").value, QStringLiteral("true"));
+    // An empty text is a value, not an absent key.
+    EXPECT_EQ(r.get("kelvara_sound_pack").value, QString(""));
+    EXPECT_EQ(r.allKeys().keys, QStringList({"kelvara_onboarded", "kelvara_sound_pack", "language"}));
+    ASSERT_TRUE(r.remove("kelvara_onboarded").ok);
+    EXPECT_FALSE(r.get("kelvara_onboarded").value.has_value());
+    const KvValues many = r.multiGet({"language", "missing"});
+    ASSERT_TRUE(many.ok);
+    ASSERT_EQ(many.pairs.size(), 2);
+    EXPECT_EQ(many.pairs[0].second, QStringLiteral("ru"));
+    EXPECT_FALSE(many.pairs[1].second.has_value());
+}
+
+TEST(KvStore, MultiSetWritesAllPairsOrNone)
+{
+    TempStore t;
+    auto &s = *t.store;
+    ASSERT_TRUE(s.multiSet({{"kelvara_a", "1"}, {"kelvara_b", "2"}}).ok);
+    EXPECT_EQ(s.get("kelvara_b").value, QStringLiteral("2"));
+    // A write that fails half-way leaves nothing of the multi-set behind.
+    sqlite3 *raw = nullptr;
+    ASSERT_EQ(sqlite3_open(t.path().toUtf8().constData(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw,
+                           "CREATE TRIGGER poison BEFORE INSERT ON kv WHEN NEW.key = 'kelvara_poison' "
+                           "BEGIN SELECT RAISE(ABORT, 'poisoned'); END;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+    const KvStatus st = s.multiSet({{"kelvara_a", "changed"}, {"kelvara_c", "3"}, {"kelvara_poison", "x"}});
+    EXPECT_FALSE(st.ok);
+    EXPECT_TRUE(st.error.contains("poisoned"));
+    EXPECT_EQ(s.get("kelvara_a").value, QStringLiteral("1"));
+    EXPECT_FALSE(s.get("kelvara_c").value.has_value());
+}
+
+TEST(KvStore, SessionListKeyReadsAndWritesAsOneArrayText)
+{
+    for (bool rows : {true, false}) {
+        SCOPED_TRACE(rows ? "row form" : "text form");
+        TempStore t(rows);
+        auto &s = *t.store;
+        const QString list = R"([{"game_type":"stroop","id":"a","score":3},{"game_type":"flanker","id":"b"}])";
+        ASSERT_TRUE(s.set(kSessionsKey, list).ok);
+        const auto back = QJsonDocument::fromJson(s.get(kSessionsKey).value->toUtf8());
+        EXPECT_EQ(back, QJsonDocument::fromJson(list.toUtf8()));
+        EXPECT_TRUE(s.allKeys().keys.contains(kSessionsKey));
+        if (rows) {
+            QString e;
+            EXPECT_EQ(s.state(&e), SessionTable::State::Table);
+            ASSERT_TRUE(s.append(QJsonObject{{"game_type", "cpt"}, {"id", "c"}}).ok);
+            EXPECT_EQ(QJsonDocument::fromJson(s.get(kSessionsKey).value->toUtf8()).array().size(), 3);
+        }
+        ASSERT_TRUE(s.remove(kSessionsKey).ok);
+        EXPECT_FALSE(s.get(kSessionsKey).value.has_value());
+        EXPECT_FALSE(s.allKeys().keys.contains(kSessionsKey));
+    }
+}
+
+TEST(KvStore, TextThatIsNoListOfRecordsIsKeptExactlyAsWritten)
+{
+    TempStore t;
+    auto &s = *t.store;
+    for (const QString text : {QStringLiteral("{not json"), QStringLiteral("{\"a\":1}"), QStringLiteral("[1,2]")}) {
+        ASSERT_TRUE(s.set(kSessionsKey, text).ok);
+        EXPECT_EQ(s.get(kSessionsKey).value, text);
+        QString e;
+        EXPECT_EQ(s.state(&e), SessionTable::State::Raw);
+    }
+}
+
+TEST(KvStore, ListWrittenAsTextMovesIntoRowsWhenOpenedWithRows)
+{
+    TempStore t(false);
+    ASSERT_TRUE(t.store->set(kSessionsKey, R"([{"id":"x","game_type":"word_mnemonics"}])").ok);
+    t.rows = true;
+    t.open();
+    QString e;
+    EXPECT_EQ(t.store->state(&e), SessionTable::State::Table);
+    const auto recs = t.store->records(&e);
+    ASSERT_TRUE(recs);
+    ASSERT_EQ(recs->size(), 1);
+    EXPECT_EQ(recs->at(0).value("id").toString(), QStringLiteral("x"));
+}
+
+TEST(KvStore, OutboxKeepsRowsInOrderUntilDropped)
+{
+    TempStore t;
+    auto &box = *t.store->outbox();
+    ASSERT_TRUE(box.enqueue({QJsonObject{{"id", "1"}}, QJsonObject{{"id", "2"}}}).ok);
+    ASSERT_TRUE(box.enqueue({QJsonObject{{"id", "1"}}}).ok); // same id: kept once
+    EXPECT_EQ(box.count(), 2);
+    t.open();
+    QString e;
+    auto rows = t.store->outbox()->pending(10, &e);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->size(), 2);
+    EXPECT_EQ(rows->at(0).value("id").toString(), QStringLiteral("1"));
+    ASSERT_TRUE(t.store->outbox()->drop({"1"}).ok);
+    EXPECT_EQ(t.store->outbox()->count(), 1);
+}

@@ -1,0 +1,259 @@
+// The interface offscreen: the real QML module on the real services. Any QML
+// warning fails the test.
+#include "components/gameflow.h"
+#include "core/sessionstore.h"
+#include "shell/apphost.h"
+#include "shell/router.h"
+#include "support/testhttpserver.h"
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace kelvara;
+using kelvara::test::waitFor;
+
+namespace {
+
+QQuickItem *findAny(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *c : root->childItems())
+        if (QQuickItem *f = findAny(c, name))
+            return f;
+    return nullptr;
+}
+
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name && root->isVisible())
+        return root;
+    for (QQuickItem *c : root->childItems())
+        if (QQuickItem *f = findItem(c, name))
+            return f;
+    return nullptr;
+}
+
+class Screens : public ::testing::Test {
+protected:
+    void open(const QString &route, QSize size = QSize(1000, 800))
+    {
+        HostOptions o;
+        o.dataDir = dir.path();
+        o.route = route;
+        o.language = "en";
+        o.windowSize = size;
+        QString e;
+        ASSERT_TRUE(host.start(o, &e)) << e.toStdString();
+        ASSERT_TRUE(host.window());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window()));
+        settle();
+    }
+    void settle() { QTest::qWait(450); }
+    QQuickItem *item(const QString &name) { return findItem(host.window()->contentItem(), name); }
+    GameFlow *game() { return qobject_cast<GameFlow *>(findGame(host.window()->contentItem())); }
+    static QObject *findGame(QQuickItem *root)
+    {
+        for (QObject *c : root->children())
+            if (auto *g = qobject_cast<GameFlow *>(c))
+                return g;
+        for (QQuickItem *c : root->childItems())
+            if (QObject *g = findGame(c))
+                return g;
+        return nullptr;
+    }
+    void click(const QString &name)
+    {
+        QQuickItem *it = item(name);
+        ASSERT_TRUE(it) << "no visible item " << name.toStdString();
+        const QPointF centre = it->mapToScene(QPointF(it->width() / 2, it->height() / 2));
+        QTest::mouseClick(host.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+    void TearDown() override
+    {
+        if (host.engine())
+            EXPECT_TRUE(host.warnings().isEmpty()) << host.warnings().join("\n").toStdString();
+    }
+    QTemporaryDir dir;
+    AppHost host;
+};
+
+} // namespace
+
+TEST_F(Screens, PresetOpeningGoesStraightToPlayOnThePresetSize)
+{
+    open("/games/schulte?wu=1&size=6");
+    GameFlow *g = game();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->phase(), QStringLiteral("playing"));
+    EXPECT_EQ(g->property("gridSize").toInt(), 6);
+    EXPECT_TRUE(item("cell_35"));
+    EXPECT_FALSE(item("introStart"));
+}
+
+TEST_F(Screens, UnreadablePresetSizeFallsBackToFive)
+{
+    open("/games/schulte?wu=1&size=abc");
+    ASSERT_TRUE(game());
+    EXPECT_EQ(game()->property("gridSize").toInt(), 5);
+}
+
+TEST_F(Screens, BackFromAnIntroOpenedDirectlyGoesHome)
+{
+    open("/games/schulte");
+    EXPECT_EQ(game()->phase(), QStringLiteral("intro"));
+    click("introBack");
+    settle();
+    EXPECT_EQ(host.router()->currentPath(), QStringLiteral("/"));
+    EXPECT_EQ(host.router()->depth(), 1);
+    EXPECT_TRUE(item("gameCard_schulte_table"));
+}
+
+TEST_F(Screens, AWholePlayThroughTheScreenIsStoredOnce)
+{
+    open("/");
+    click("gameCard_schulte_table");
+    settle();
+    EXPECT_EQ(host.router()->depth(), 2);
+    click("introStart");
+    settle();
+    EXPECT_EQ(game()->phase(), QStringLiteral("config"));
+    click("configStart");
+    settle();
+    GameFlow *g = game();
+    ASSERT_EQ(g->phase(), QStringLiteral("playing"));
+    for (int k = 1; k <= 25; ++k) {
+        const QString target = g->property("target").toString();
+        ASSERT_EQ(target, QString::number(k));
+        int index = -1;
+        for (int i = 0; i < 25 && index < 0; ++i) {
+            QVariantMap c;
+            QMetaObject::invokeMethod(g, "cell", Q_RETURN_ARG(QVariantMap, c), Q_ARG(int, i));
+            if (c.value("symbol").toString() == target)
+                index = i;
+        }
+        ASSERT_GE(index, 0);
+        click(QStringLiteral("cell_%1").arg(index));
+    }
+    settle();
+    EXPECT_EQ(g->phase(), QStringLiteral("result"));
+    EXPECT_TRUE(item("resultCard"));
+    const auto sessions = host.data().sessions()->getSessions();
+    ASSERT_EQ(sessions.size(), 1);
+    EXPECT_EQ(sessions[0].value("difficulty").toString(), QStringLiteral("5x5"));
+    EXPECT_EQ(sessions[0].value("errors").toInt(), 0);
+    // Play again returns to the configuration, with nothing more stored.
+    click("playAgain");
+    settle();
+    EXPECT_EQ(g->phase(), QStringLiteral("config"));
+    EXPECT_EQ(host.data().sessions()->getSessions().size(), 1);
+}
+
+TEST_F(Screens, RestartDuringPlayDropsThePlay)
+{
+    open("/games/schulte?wu=1");
+    click("headerRight");
+    settle();
+    EXPECT_EQ(game()->phase(), QStringLiteral("config"));
+    EXPECT_TRUE(host.data().sessions()->getSessions().isEmpty());
+}
+
+TEST_F(Screens, ResultCardTextColourAndTokenPill)
+{
+    open("/");
+    struct Case {
+        const char *gradient;
+        int score, errors;
+        QColor title;
+        QString pill; // empty: no pill
+    };
+    const QList<Case> cases = {
+        {R"(["#fde047", "#f59e0b"])", 95, 2, QColor("#1a1a1a"), "+3 earned"},
+        {R"(["#667eea", "#764ba2"])", 5, 0, QColor("#ffffff"), ""},
+    };
+    for (const auto &c : cases) {
+        QQmlComponent comp(host.engine());
+        comp.setData(QStringLiteral("import QtQuick\nimport Kelvara\nResultCard { width: 600; height: 700; "
+                                    "gradient: %1; time: 65.34; score: %2; errors: %3 }")
+                         .arg(QLatin1String(c.gradient))
+                         .arg(c.score)
+                         .arg(c.errors)
+                         .toUtf8(),
+                     QUrl("qrc:/test/ResultCardTest.qml"));
+        std::unique_ptr<QObject> obj(comp.create());
+        ASSERT_TRUE(obj) << comp.errorString().toStdString();
+        auto *card = qobject_cast<QQuickItem *>(obj.get());
+        card->setParentItem(host.window()->contentItem());
+        QTest::qWait(50);
+        QQuickItem *title = findItem(card, "resultTitle");
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->property("color").value<QColor>(), c.title) << c.gradient;
+        EXPECT_EQ(findItem(card, "resultValue_yourTime")->property("text").toString(), QStringLiteral("1:05.3"));
+        QQuickItem *pill = findItem(card, "tokenPillText");
+        if (c.pill.isEmpty())
+            EXPECT_FALSE(pill);
+        else
+            EXPECT_EQ(pill ? pill->property("text").toString() : QString(), c.pill);
+    }
+}
+
+TEST_F(Screens, OrientationHintCoversOnlyLowWideWindowsOutsideSudoku)
+{
+    struct Case {
+        const char *route;
+        QSize size;
+        bool shown;
+    };
+    for (const Case &c : {Case{"/", QSize(800, 450), true}, Case{"/", QSize(800, 500), false},
+                          Case{"/games/sudoku", QSize(800, 450), false}}) {
+        SCOPED_TRACE(c.route);
+        AppHost local;
+        HostOptions o;
+        QTemporaryDir d;
+        o.dataDir = d.path();
+        o.route = c.route;
+        o.windowSize = c.size;
+        QString e;
+        ASSERT_TRUE(local.start(o, &e));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(local.window()));
+        QQuickItem *hint = findAny(local.window()->contentItem(), "orientationHint");
+        ASSERT_TRUE(hint);
+        EXPECT_EQ(hint->isVisible(), c.shown) << c.size.width() << "x" << c.size.height();
+        EXPECT_TRUE(local.warnings().isEmpty()) << local.warnings().join("\n").toStdString();
+    }
+}
+
+TEST_F(Screens, HelpButtonOnlyWhereTheRouteHasHelp)
+{
+    open("/games/schulte/");
+    EXPECT_TRUE(item("helpButton"));
+    host.router()->replace("/");
+    settle();
+    EXPECT_FALSE(item("helpButton"));
+    host.router()->push("/no/such/screen");
+    settle();
+    EXPECT_TRUE(item("notFoundTitle"));
+}
+
+TEST_F(Screens, LanguageSwitchesLive)
+{
+    open("/games/schulte");
+    click("introStart");
+    settle();
+    QQuickItem *start = item("configStart");
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->property("label").toString(), QStringLiteral("Start"));
+    QObject *i18n = host.engine()->singletonInstance<QObject *>(qmlTypeId("Kelvara", 1, 0, "I18n"));
+    ASSERT_TRUE(i18n);
+    i18n->setProperty("language", "ru");
+    EXPECT_EQ(start->property("label").toString(), QStringLiteral("Старт"));
+}
