@@ -42,14 +42,25 @@ Item {
             Column {
                 width: parent.width
                 spacing: 12
-                Row {
+                Item {
                     width: parent.width
-                    spacing: 10
-                    Rectangle { width: 4; height: 18; radius: 2; color: "#667eea"; anchors.verticalCenter: parent.verticalCenter }
-                    Icon { name: "eye-outline"; color: "#667eea"; size: 20; anchors.verticalCenter: parent.verticalCenter }
-                    Text { text: L.t("catAttention"); color: Theme.text; font.pixelSize: 20; font.weight: Font.Bold; anchors.verticalCenter: parent.verticalCenter }
-                    Item { width: 1; height: 1 }
-                    Text { text: home.games.length + " " + L.t("homeGamesCount"); color: Theme.textSecondary; font.pixelSize: 14; anchors.verticalCenter: parent.verticalCenter }
+                    height: 28
+                    Row {
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 10
+                        Rectangle { width: 4; height: 18; radius: 2; color: "#667eea"; anchors.verticalCenter: parent.verticalCenter }
+                        Icon { name: "eye-outline"; color: "#667eea"; size: 20; anchors.verticalCenter: parent.verticalCenter }
+                        Text { text: L.t("catAttention"); color: Theme.text; font.pixelSize: 20; font.weight: Font.Bold; anchors.verticalCenter: parent.verticalCenter }
+                    }
+                    Rectangle {
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.max(28, countText.implicitWidth + 16)
+                        height: 24
+                        radius: 12
+                        color: Qt.rgba(0x66 / 255, 0x7e / 255, 0xea / 255, 0.16)
+                        Text { id: countText; anchors.centerIn: parent; text: home.games.length; color: "#667eea"; font.pixelSize: 13; font.weight: Font.Bold }
+                    }
                 }
                 Grid {
                     id: grid

@@ -18,8 +18,10 @@ Popup {
     padding: 0
     anchors.centerIn: parent
     width: Math.min(520, (parent ? parent.width : 520) - 32)
-    height: Math.min(implicitHeight, (parent ? parent.height : 600) * 0.82)
-    implicitHeight: content.implicitHeight + 40
+    // Everything but the scrolling text, which takes the rest.
+    readonly property real chrome: titleBox.height + (chip.visible ? chip.height + content.spacing : 0)
+                                   + okButton.height + 2 * content.spacing + 40
+    height: Math.min(chrome + bodyLabel.implicitHeight, (parent ? parent.height : 600) * 0.82)
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.55) }
     enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 160 } NumberAnimation { property: "scale"; from: 0.94; to: 1; duration: 180; easing.type: Easing.OutBack } }
@@ -34,6 +36,7 @@ Popup {
         height: root.height - 40
         spacing: 14
         Item {
+            id: titleBox
             width: parent.width
             height: Math.max(titleLabel.implicitHeight, 36)
             Text {
@@ -59,6 +62,7 @@ Popup {
             }
         }
         Rectangle {
+            id: chip
             visible: root.skillText !== ""
             height: 32
             width: Math.min(parent.width, chipRow.implicitWidth + 24)
@@ -75,7 +79,7 @@ Popup {
         Flickable {
             id: scroll
             width: parent.width
-            height: Math.min(bodyLabel.implicitHeight, Math.max(60, content.height - y - 70))
+            height: Math.max(40, root.height - root.chrome)
             contentHeight: bodyLabel.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
@@ -91,6 +95,8 @@ Popup {
             ScrollIndicator.vertical: ScrollIndicator {}
         }
         JuicyButton {
+            id: okButton
+            objectName: "helpOk"
             width: parent.width
             label: root.closeLabel
             colors: [root.accent, Qt.darker(root.accent, 1.25)]

@@ -42,6 +42,7 @@ Item {
         id: flick
         anchors.top: header.bottom
         anchors.bottom: buttons.top
+        anchors.bottomMargin: 12
         anchors.left: parent.left
         anchors.right: parent.right
         contentHeight: column.implicitHeight + 24

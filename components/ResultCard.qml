@@ -112,7 +112,7 @@ Item {
                 id: pillRow
                 anchors.centerIn: parent
                 spacing: 6
-                Icon { name: "star"; color: "#f59e0b"; size: 20; anchors.verticalCenter: parent.verticalCenter }
+                Text { text: "⭐"; font.pixelSize: 18; anchors.verticalCenter: parent.verticalCenter }
                 Text {
                     objectName: "tokenPillText"
                     text: "+" + root.tokens + " " + (I18n.language === "ru" ? "заработано" : "earned")

@@ -46,6 +46,9 @@ public:
     Q_INVOKABLE void restart();
     // Leaves the game: timers stop, nothing of a running play is saved.
     Q_INVOKABLE void leave();
+    // Makes one correct move of a running play, for demonstrations and
+    // screenshots of a finished play; false when the game has none to make.
+    Q_INVOKABLE virtual bool demoStep() { return false; }
 
     void classBegin() override;
     void componentComplete() override;

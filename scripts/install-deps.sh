@@ -10,7 +10,7 @@ PACKAGES="build-essential cmake ninja-build ccache git pkg-config
   qml6-module-qtqml-workerscript qml6-module-qttest qt6-multimedia-dev qt6-svg-dev
   qt6-l10n-tools qt6-tools-dev libgl-dev
   libsodium-dev libsqlite3-dev libespeak-ng-dev googletest libgtest-dev
-  xvfb xauth fonts-noto-core fonts-noto-cjk fonttools python3-munkres minisign"
+  xvfb xauth fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fonttools python3-munkres minisign"
 
 missing=""
 for p in $PACKAGES; do

@@ -98,7 +98,8 @@ void installFonts()
             log::warn(QStringLiteral("Font could not be loaded:"), path);
     }
     QFont f;
-    f.setFamilies({QStringLiteral("Kelvara Sans"), QStringLiteral("Kelvara Devanagari"), QStringLiteral("Kelvara SC")});
+    f.setFamilies({QStringLiteral("Kelvara Sans"), QStringLiteral("Kelvara Devanagari"), QStringLiteral("Kelvara SC"),
+                  QStringLiteral("Kelvara Emoji")});
     f.setPixelSize(15);
     QGuiApplication::setFont(f);
 }

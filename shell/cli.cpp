@@ -8,7 +8,10 @@
 #include "core/sessionstore.h"
 #include "core/sqlitestore.h"
 #include "data/games.h"
+#include "components/gameflow.h"
 #include <QCommandLineParser>
+#include <QTest>
+#include <QQuickItem>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -62,6 +65,8 @@ void addOptions(QCommandLineParser &p)
         {QStringLiteral("dark"), QStringLiteral("Use the dark theme for this run.")},
         {QStringLiteral("screenshot"), QStringLiteral("Render the route offscreen, write a PNG and exit."), QStringLiteral("FILE")},
         {QStringLiteral("window-size"), QStringLiteral("Window size for the screenshot, e.g. 1280x900."), QStringLiteral("WxH")},
+        {QStringLiteral("click"), QStringLiteral("Before the screenshot, press these items in turn (object names, comma-separated; "
+                                                 "@solve plays the running game to its end)."), QStringLiteral("NAMES")},
         {QStringLiteral("export-backup"), QStringLiteral("Write a backup document of all data to FILE."), QStringLiteral("FILE")},
         {QStringLiteral("import-backup"), QStringLiteral("Restore the backup document in FILE."), QStringLiteral("FILE")},
         {QStringLiteral("sessions"), QStringLiteral("Print every stored session as a JSON array.")},
@@ -144,6 +149,67 @@ int runDataCommand(QCommandLineParser &p)
     }
     out(QString::fromUtf8(QJsonDocument(sessions.getStats(id).toJson()).toJson(QJsonDocument::Indented)).trimmed());
     return 0;
+}
+
+QQuickItem *findVisible(QQuickItem *root, const QString &name)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    const auto children = root->childItems();
+    for (QQuickItem *c : children)
+        if (QQuickItem *f = findVisible(c, name))
+            return f;
+    return nullptr;
+}
+
+GameFlow *findFlow(QObject *root)
+{
+    if (auto *g = qobject_cast<GameFlow *>(root))
+        return g;
+    for (QObject *c : root->children())
+        if (GameFlow *g = findFlow(c))
+            return g;
+    if (auto *item = qobject_cast<QQuickItem *>(root))
+        for (QQuickItem *c : item->childItems())
+            if (GameFlow *g = findFlow(c))
+                return g;
+    return nullptr;
+}
+
+// Presses a named item of the window as a pointer would, or plays the
+// running game to its end ("@solve").
+bool performAction(QQuickWindow *w, const QString &name, QString *problem)
+{
+    if (!w) {
+        *problem = QStringLiteral("no window");
+        return false;
+    }
+    if (name == QLatin1String("@solve")) {
+        GameFlow *g = findFlow(w->contentItem());
+        if (!g) {
+            *problem = QStringLiteral("no game on this screen");
+            return false;
+        }
+        int steps = 0;
+        while (g->phase() == QLatin1String("playing") && steps++ < 100000)
+            if (!g->demoStep())
+                break;
+        if (g->phase() != QLatin1String("result")) {
+            *problem = QStringLiteral("the game could not be played to its end");
+            return false;
+        }
+        return true;
+    }
+    QQuickItem *it = findVisible(w->contentItem(), name);
+    if (!it) {
+        *problem = QStringLiteral("no visible item of that name");
+        return false;
+    }
+    const QPointF scene = it->mapToScene(QPointF(it->width() / 2, it->height() / 2));
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, scene.toPoint());
+    return true;
 }
 
 bool parseSize(const QString &text, QSize *size)
@@ -238,11 +304,29 @@ int runProgram(int argc, char **argv)
     if (!screenshot)
         return app.exec();
 
-    // Screenshot: let the screen settle (transitions, animations, images),
-    // then grab the window.
+    // Screenshot: press the items asked for, let the screen settle
+    // (transitions, animations, images), then grab the window.
     const QString file = p.value(QStringLiteral("screenshot"));
     int code = 0;
-    QTimer::singleShot(1200, &app, [&]() {
+    QStringList clicks = p.value(QStringLiteral("click")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    std::function<void()> nextClick;
+    std::function<void()> capture;
+    nextClick = [&]() {
+        if (clicks.isEmpty()) {
+            QTimer::singleShot(1200, &app, capture);
+            return;
+        }
+        const QString name = clicks.takeFirst().trimmed();
+        QString problem;
+        if (!performAction(host.window(), name, &problem)) {
+            err(QStringLiteral("--click %1: %2").arg(name, problem));
+            code = 2;
+            app.quit();
+            return;
+        }
+        QTimer::singleShot(500, &app, nextClick);
+    };
+    capture = [&]() {
         QQuickWindow *w = host.window();
         if (!host.warnings().isEmpty()) {
             err(QStringLiteral("QML reported warnings:\n") + host.warnings().join(QLatin1Char('\n')));
@@ -258,7 +342,8 @@ int runProgram(int argc, char **argv)
             }
         }
         app.quit();
-    });
+    };
+    QTimer::singleShot(clicks.isEmpty() ? 0 : 700, &app, nextClick);
     app.exec();
     return code;
 }

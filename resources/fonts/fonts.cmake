@@ -51,7 +51,8 @@ function(kelvara_add_fonts TARGET)
         KelvaraDevanagari-Regular.ttf
         KelvaraDevanagari-Bold.ttf
         KelvaraSC-Regular.otf
-        KelvaraSC-Bold.otf)
+        KelvaraSC-Bold.otf
+        KelvaraEmoji-Regular.ttf)
     list(TRANSFORM font_names PREPEND "${out_dir}/" OUTPUT_VARIABLE font_files)
 
     # The stamp is touched on every run while the fonts keep their timestamps

@@ -3,7 +3,7 @@
 
 Collects every character that appears in the interface sources (translations,
 QML, C++), adds a fixed base repertoire, and cuts the Noto fonts installed by
-Debian (fonts-noto-core, fonts-noto-cjk) down to those characters. The subsets
+Debian (fonts-noto-core, fonts-noto-cjk, fonts-noto-color-emoji) down to those characters. The subsets
 are renamed to the "Kelvara" families so that the font database can never
 resolve one of our families to a system Noto font instead of the bundled one.
 
@@ -70,6 +70,9 @@ FACES = [
          "Kelvara SC", "Regular", collection_family="Noto Sans CJK SC"),
     Face("KelvaraSC-Bold", NOTO_OTC + "/NotoSansCJK-Bold.ttc",
          "Kelvara SC", "Bold", collection_family="Noto Sans CJK SC"),
+    # Colour emoji (bitmap CBDT) for the few pictographs the texts use.
+    Face("KelvaraEmoji-Regular", NOTO_TTF + "/NotoColorEmoji.ttf",
+         "Kelvara Emoji", "Regular"),
 ]
 
 TEXT_SUFFIXES = (".json", ".qml", ".cpp", ".h", ".txt")
@@ -169,7 +172,7 @@ def check_sources():
     missing = sorted({f.source for f in FACES if not os.path.isfile(f.source)})
     if missing:
         sys.exit("subset_fonts.py: missing source font(s):\n  %s\n"
-                 "Install the Debian packages fonts-noto-core and fonts-noto-cjk."
+                 "Install the Debian packages fonts-noto-core, fonts-noto-cjk and fonts-noto-color-emoji."
                  % "\n  ".join(missing))
 
 

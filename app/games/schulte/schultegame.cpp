@@ -146,6 +146,19 @@ void SchulteGame::abandonPlay()
     // next start.
 }
 
+bool SchulteGame::demoStep()
+{
+    if (phase() != QLatin1String("playing"))
+        return false;
+    const auto &cells = m_engine.cells();
+    for (int i = 0; i < cells.size(); ++i)
+        if (!cells[i].found && cells[i].symbol == m_engine.currentTarget()) {
+            tap(i);
+            return true;
+        }
+    return false;
+}
+
 void SchulteGame::tap(int index)
 {
     if (phase() != QLatin1String("playing"))

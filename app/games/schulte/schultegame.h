@@ -58,6 +58,7 @@ public:
     int resultScore() const { return m_resultScore; }
 
     Q_INVOKABLE void tap(int index);
+    bool demoStep() override;
     // Re-reads the unlocked sizes and the hint (screen opened, person or
     // language changed).
     Q_INVOKABLE void loadLevels();

@@ -1,0 +1,27 @@
+#!/bin/sh
+# Renders the main screens to PNG files in DIR (default: build/screenshots)
+# in light and dark theme and in several languages.
+set -eu
+cd "$(dirname "$0")/.."
+BIN="${KELVARA_BUILD_DIR:-build}/kelvara"
+OUT="${1:-build/screenshots}"
+mkdir -p "$OUT"
+DATA="$(mktemp -d)"
+trap 'rm -rf "$DATA"' EXIT
+shot() { # name lang extra...
+  name="$1"; lang="$2"; shift 2
+  "$BIN" --data-dir "$DATA" --lang "$lang" --window-size "${SIZE:-1280x900}" --screenshot "$OUT/$name.png" "$@"
+}
+for lang in en ru hi zh; do
+  for theme in light dark; do
+    flag=""; [ "$theme" = dark ] && flag="--dark"
+    shot "home-$lang-$theme" "$lang" --route / $flag
+    shot "schulte-intro-$lang-$theme" "$lang" --route /games/schulte $flag
+    shot "schulte-config-letters-$lang-$theme" "$lang" --route /games/schulte --click introStart,type_letters $flag
+    shot "schulte-config-hanzi-$lang-$theme" "$lang" --route /games/schulte --click introStart,type_letters,script_hanzi $flag
+    shot "schulte-play-10-color-$lang-$theme" "$lang" --route /games/schulte --click introStart,size_10,mode_color,configStart $flag
+    shot "schulte-result-$lang-$theme" "$lang" --route "/games/schulte?wu=1" --click @solve $flag
+  done
+done
+shot "schulte-help-en" en --route /games/schulte --click introHelp
+echo "Screenshots in $OUT"
