@@ -41,6 +41,8 @@ Window {
                 stack.pop()
             else if (op === "replace")
                 stack.replace(stack.currentItem, url, {}, StackView.PushTransition)
+            else if (op === "home")
+                stack.replace(null, url, {}, StackView.PopTransition)
             else {
                 stack.clear(StackView.Immediate)
                 stack.push(url, {}, StackView.Immediate)

@@ -17,7 +17,7 @@ Item {
             label: L.t("goHome")
             icon: "home"
             colors: [Theme.primary, Qt.darker(Theme.primary, 1.2)]
-            onPress: Router.replace("/")
+            onPress: Router.goHome()
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QTimeZone>
 #include <QJsonArray>
+#include <QLoggingCategory>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -115,6 +116,9 @@ Figures measure(const QString &dir, bool rows, int n, int saves)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // The details check warns about the synthetic records; keep the table
+    // readable.
+    QLoggingCategory::setFilterRules(QStringLiteral("kelvara.warning=false"));
     QList<int> sizes = {1000, 10000, 100000};
     int saves = 15;
     QString base;

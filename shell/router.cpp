@@ -70,6 +70,14 @@ void Router::goBackOrHome()
         replace(QStringLiteral("/"));
 }
 
+void Router::goHome()
+{
+    m_stack = {make(QStringLiteral("/"))};
+    emit changed();
+    const Route &r = m_stack.last();
+    emit navigated(QStringLiteral("home"), r.screen, r.path, r.params);
+}
+
 QUrl Router::screenUrl(const QString &screen) const
 {
     return QUrl(QStringLiteral("qrc:/qt/qml/Kelvara/") + screen);

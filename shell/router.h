@@ -31,6 +31,8 @@ public:
     Q_INVOKABLE bool canGoBack() const { return m_stack.size() > 1; }
     // Back one screen when there is one, else replace the screen with home.
     Q_INVOKABLE void goBackOrHome();
+    // Opens a fresh home screen in place of the whole stack.
+    Q_INVOKABLE void goHome();
     // The QML file of a screen, for the stack view.
     Q_INVOKABLE QUrl screenUrl(const QString &screen) const;
 

@@ -257,3 +257,22 @@ TEST_F(Screens, LanguageSwitchesLive)
     i18n->setProperty("language", "ru");
     EXPECT_EQ(start->property("label").toString(), QStringLiteral("Старт"));
 }
+
+TEST_F(Screens, GoHomeFromTheResultOpensAFreshHomeInPlaceOfTheStack)
+{
+    open("/");
+    click("gameCard_schulte_table");
+    settle();
+    host.router()->replace("/games/schulte?wu=1");
+    settle();
+    ASSERT_TRUE(QMetaObject::invokeMethod(game(), "demoStep"));
+    while (game()->phase() == QStringLiteral("playing"))
+        QMetaObject::invokeMethod(game(), "demoStep");
+    settle();
+    click("goHome");
+    settle();
+    EXPECT_EQ(host.router()->currentPath(), QStringLiteral("/"));
+    EXPECT_EQ(host.router()->depth(), 1);
+    EXPECT_TRUE(item("gameCard_schulte_table"));
+    EXPECT_EQ(host.data().sessions()->getSessions().size(), 1);
+}

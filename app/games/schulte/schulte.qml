@@ -72,7 +72,7 @@ Item {
             errors: game.errors
             gradient: screen.gradient
             onPlayAgain: game.playAgain()
-            onGoHome: Router.replace("/")
+            onGoHome: Router.goHome()
         }
     }
 
