@@ -166,6 +166,30 @@ bool SqliteStore::commit(QString *error)
 }
 void SqliteStore::rollback() { exec("ROLLBACK;", nullptr); }
 
+KvStatus SqliteStore::transact(const std::function<bool(QString *)> &body)
+{
+    QString e;
+    if (!begin(&e))
+        return KvStatus::failure(e);
+    if (!body(&e)) {
+        rollback();
+        return KvStatus::failure(e);
+    }
+    if (!commit(&e))
+        return KvStatus::failure(e);
+    return {};
+}
+
+bool SqliteStore::step(sqlite3_stmt *s, QString *error)
+{
+    const bool done = sqlite3_step(s) == SQLITE_DONE;
+    if (!done && error)
+        *error = lastError();
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    return done;
+}
+
 // ---- key-value helpers (inside a transaction or a single statement) -------
 
 std::optional<QString> SqliteStore::readLocked(const QString &key, QString *error)
@@ -232,15 +256,9 @@ bool SqliteStore::putLocked(const QString &key, const QString &value, QString *e
                            error);
     if (!s)
         return false;
-    Reset r{s};
     bindText(s, 1, key);
     bindText(s, 2, value);
-    if (sqlite3_step(s) != SQLITE_DONE) {
-        if (error)
-            *error = lastError();
-        return false;
-    }
-    return true;
+    return step(s, error);
 }
 
 bool SqliteStore::removeLocked(const QString &key, QString *error)
@@ -250,14 +268,8 @@ bool SqliteStore::removeLocked(const QString &key, QString *error)
     sqlite3_stmt *s = stmt("DELETE FROM kv WHERE key = ?1", error);
     if (!s)
         return false;
-    Reset r{s};
     bindText(s, 1, key);
-    if (sqlite3_step(s) != SQLITE_DONE) {
-        if (error)
-            *error = lastError();
-        return false;
-    }
-    return true;
+    return step(s, error);
 }
 
 bool SqliteStore::insertRecordLocked(const QJsonObject &record, QString *error)
@@ -267,7 +279,6 @@ bool SqliteStore::insertRecordLocked(const QJsonObject &record, QString *error)
                            error);
     if (!s)
         return false;
-    Reset r{s};
     const QString type = effectiveGameType(record);
     if (record.value(QStringLiteral("game_type")).isString())
         bindText(s, 1, type);
@@ -283,12 +294,7 @@ bool SqliteStore::insertRecordLocked(const QJsonObject &record, QString *error)
         sqlite3_bind_null(s, 3);
     sqlite3_bind_int(s, 4, isLegacyType(record.value(QStringLiteral("game_type")).toString()) ? 1 : 0);
     bindBytes(s, 5, compact(record));
-    if (sqlite3_step(s) != SQLITE_DONE) {
-        if (error)
-            *error = lastError();
-        return false;
-    }
-    return true;
+    return step(s, error);
 }
 
 bool SqliteStore::writeSessionsLocked(const QString &text, QString *error)
@@ -346,16 +352,7 @@ KvStatus SqliteStore::set(const QString &key, const QString &value)
 
 KvStatus SqliteStore::remove(const QString &key)
 {
-    QString e;
-    if (!begin(&e))
-        return KvStatus::failure(e);
-    if (!removeLocked(key, &e)) {
-        rollback();
-        return KvStatus::failure(e);
-    }
-    if (!commit(&e))
-        return KvStatus::failure(e);
-    return {};
+    return transact([&](QString *e) { return removeLocked(key, e); });
 }
 
 KvKeys SqliteStore::allKeys()
@@ -394,18 +391,12 @@ KvValues SqliteStore::multiGet(const QStringList &keys)
 
 KvStatus SqliteStore::multiSet(const QList<KvPair> &pairs)
 {
-    QString e;
-    if (!begin(&e))
-        return KvStatus::failure(e);
-    for (const auto &p : pairs) {
-        if (!putLocked(p.first, p.second, &e)) {
-            rollback();
-            return KvStatus::failure(e);
-        }
-    }
-    if (!commit(&e))
-        return KvStatus::failure(e);
-    return {};
+    return transact([&](QString *e) {
+        for (const auto &p : pairs)
+            if (!putLocked(p.first, p.second, e))
+                return false;
+        return true;
+    });
 }
 
 // ---- SessionTable ---------------------------------------------------------
@@ -430,28 +421,15 @@ SessionTable::State SqliteStore::state(QString *error)
 
 KvStatus SqliteStore::append(const QJsonObject &record)
 {
-    QString e;
-    if (!begin(&e))
-        return KvStatus::failure(e);
-    sqlite3_stmt *m = stmt("INSERT INTO kv(key, value) VALUES(?1, NULL) "
-                           "ON CONFLICT(key) DO UPDATE SET value = NULL",
-                           &e);
-    bool ok = m != nullptr;
-    if (ok) {
-        Reset r{m};
+    return transact([&](QString *e) {
+        sqlite3_stmt *m = stmt("INSERT INTO kv(key, value) VALUES(?1, NULL) "
+                               "ON CONFLICT(key) DO UPDATE SET value = NULL",
+                               e);
+        if (!m)
+            return false;
         bindText(m, 1, kSessionsKey);
-        ok = sqlite3_step(m) == SQLITE_DONE;
-        if (!ok)
-            e = lastError();
-    }
-    ok = ok && insertRecordLocked(record, &e);
-    if (!ok) {
-        rollback();
-        return KvStatus::failure(e);
-    }
-    if (!commit(&e))
-        return KvStatus::failure(e);
-    return {};
+        return step(m, e) && insertRecordLocked(record, e);
+    });
 }
 
 std::optional<QList<QJsonObject>> SqliteStore::records(QString *error)
@@ -543,59 +521,40 @@ KvStatus SqliteStore::rewriteLegacy()
     }
     if (rows.isEmpty())
         return {};
-    if (!begin(&e))
-        return KvStatus::failure(e);
-    sqlite3_stmt *up = stmt("UPDATE sessions SET body = ?2, game_type = ?3, legacy = 0 WHERE seq = ?1", &e);
-    bool ok = up != nullptr;
-    for (auto &row : rows) {
-        if (!ok)
-            break;
-        applyLegacyRewrite(row.second);
-        Reset r{up};
-        sqlite3_bind_int64(up, 1, row.first);
-        bindBytes(up, 2, compact(row.second));
-        bindText(up, 3, effectiveGameType(row.second));
-        ok = sqlite3_step(up) == SQLITE_DONE;
-        if (!ok)
-            e = lastError();
-    }
-    if (!ok) {
-        rollback();
-        return KvStatus::failure(e);
-    }
-    if (!commit(&e))
-        return KvStatus::failure(e);
-    return {};
+    return transact([&](QString *err) {
+        sqlite3_stmt *up = stmt("UPDATE sessions SET body = ?2, game_type = ?3, legacy = 0 WHERE seq = ?1", err);
+        if (!up)
+            return false;
+        for (auto &row : rows) {
+            applyLegacyRewrite(row.second);
+            sqlite3_bind_int64(up, 1, row.first);
+            bindBytes(up, 2, compact(row.second));
+            bindText(up, 3, effectiveGameType(row.second));
+            if (!step(up, err))
+                return false;
+        }
+        return true;
+    });
 }
 
 // ---- Outbox ---------------------------------------------------------------
 
 KvStatus SqliteStore::enqueue(const QList<QJsonObject> &rows)
 {
-    QString e;
-    if (!begin(&e))
-        return KvStatus::failure(e);
-    sqlite3_stmt *s = stmt("INSERT OR IGNORE INTO outbox(id, row, queued) "
-                           "VALUES(?1, ?2, (SELECT COALESCE(MAX(queued), 0) + 1 FROM outbox))",
-                           &e);
-    bool ok = s != nullptr;
-    for (const auto &row : rows) {
-        if (!ok)
-            break;
-        Reset r{s};
-        bindText(s, 1, row.value(QStringLiteral("id")).toString());
-        bindBytes(s, 2, compact(row));
-        ok = sqlite3_step(s) == SQLITE_DONE;
-        if (!ok)
-            e = lastError();
-    }
-    if (!ok) {
-        rollback();
-        return KvStatus::failure(e);
-    }
-    if (!commit(&e))
-        return KvStatus::failure(e);
-    return {};
+    return transact([&](QString *e) {
+        sqlite3_stmt *s = stmt("INSERT OR IGNORE INTO outbox(id, row, queued) "
+                               "VALUES(?1, ?2, (SELECT COALESCE(MAX(queued), 0) + 1 FROM outbox))",
+                               e);
+        if (!s)
+            return false;
+        for (const auto &row : rows) {
+            bindText(s, 1, row.value(QStringLiteral("id")).toString());
+            bindBytes(s, 2, compact(row));
+            if (!step(s, e))
+                return false;
+        }
+        return true;
+    });
 }
 
 std::optional<QList<QJsonObject>> SqliteStore::pending(int limit, QString *error)
@@ -619,27 +578,17 @@ std::optional<QList<QJsonObject>> SqliteStore::pending(int limit, QString *error
 
 KvStatus SqliteStore::drop(const QStringList &ids)
 {
-    QString e;
-    if (!begin(&e))
-        return KvStatus::failure(e);
-    sqlite3_stmt *s = stmt("DELETE FROM outbox WHERE id = ?1", &e);
-    bool ok = s != nullptr;
-    for (const QString &id : ids) {
-        if (!ok)
-            break;
-        Reset r{s};
-        bindText(s, 1, id);
-        ok = sqlite3_step(s) == SQLITE_DONE;
-        if (!ok)
-            e = lastError();
-    }
-    if (!ok) {
-        rollback();
-        return KvStatus::failure(e);
-    }
-    if (!commit(&e))
-        return KvStatus::failure(e);
-    return {};
+    return transact([&](QString *e) {
+        sqlite3_stmt *s = stmt("DELETE FROM outbox WHERE id = ?1", e);
+        if (!s)
+            return false;
+        for (const QString &id : ids) {
+            bindText(s, 1, id);
+            if (!step(s, e))
+                return false;
+        }
+        return true;
+    });
 }
 
 int SqliteStore::count()

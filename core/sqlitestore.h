@@ -6,6 +6,7 @@
 // sessions table holds the records in stored order. Through the key-value
 // interface the key still reads and writes as one JSON array text.
 #include "kvstore.h"
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -57,6 +58,11 @@ private:
     bool begin(QString *error);
     bool commit(QString *error);
     void rollback();
+    // Runs `body` in one transaction: committed when it returns true, rolled
+    // back (and its error reported) otherwise.
+    KvStatus transact(const std::function<bool(QString *)> &body);
+    // Steps a statement that returns no rows, then resets it.
+    bool step(sqlite3_stmt *s, QString *error);
     // Helpers that run inside an open transaction.
     bool putLocked(const QString &key, const QString &value, QString *error);
     bool removeLocked(const QString &key, QString *error);

@@ -276,3 +276,65 @@ TEST_F(Screens, GoHomeFromTheResultOpensAFreshHomeInPlaceOfTheStack)
     EXPECT_TRUE(item("gameCard_schulte_table"));
     EXPECT_EQ(host.data().sessions()->getSessions().size(), 1);
 }
+
+TEST_F(Screens, ControlKitWorksWithoutWarnings)
+{
+    open("/");
+    QQmlComponent comp(host.engine());
+    comp.setData(R"(
+        import QtQuick
+        import Kelvara
+        Item {
+            width: 600; height: 400
+            property int presses: 0
+            property alias badge: badge
+            property alias flip: flip
+            property alias popups: popups
+            HudBadge { id: badge; objectName: "badge"; icon: "star"; label: "Score"; value: 1; pop: true }
+            TileFace { y: 50; size: 60; Text { anchors.centerIn: parent; text: "7" } }
+            FlipCard {
+                id: flip; objectName: "flip"; x: 100; y: 50; size: 80
+                back: Rectangle { color: "#334155" }
+                front: Rectangle { color: "#f59e0b" }
+                onPress: flipped = !flipped
+            }
+            JuicyPressable { objectName: "pressable"; x: 200; y: 50; width: 80; height: 40; onPress: presses++
+                Rectangle { width: 80; height: 40; color: "red" } }
+            JuicyPressable { objectName: "disabledPressable"; x: 300; y: 50; width: 80; height: 40; disabled: true; onPress: presses += 100
+                Rectangle { width: 80; height: 40; color: "gray" } }
+            ScorePopupLayer { id: popups; anchors.fill: parent }
+        }
+    )", QUrl("qrc:/test/Kit.qml"));
+    std::unique_ptr<QObject> obj(comp.create());
+    ASSERT_TRUE(obj) << comp.errorString().toStdString();
+    auto *root = qobject_cast<QQuickItem *>(obj.get());
+    root->setParentItem(host.window()->contentItem());
+    root->setZ(50);
+    QTest::qWait(50);
+    auto press = [&](const char *name) {
+        QQuickItem *it = findItem(root, name);
+        ASSERT_TRUE(it) << name;
+        QTest::mouseClick(host.window(), Qt::LeftButton, Qt::NoModifier,
+                          it->mapToScene(QPointF(it->width() / 2, it->height() / 2)).toPoint());
+    };
+    press("pressable");
+    press("disabledPressable");
+    EXPECT_EQ(root->property("presses").toInt(), 1);
+    press("flip");
+    QTest::qWait(600);
+    EXPECT_TRUE(findItem(root, "flip")->property("flipped").toBool());
+    findItem(root, "badge")->setProperty("value", 2);
+    QMetaObject::invokeMethod(root->property("popups").value<QObject *>(), "spawn", Q_ARG(QVariant, 100),
+                              Q_ARG(QVariant, 100), Q_ARG(QVariant, "+5"), Q_ARG(QVariant, QVariant()));
+    QTest::qWait(100);
+    QQuickItem *layer = qobject_cast<QQuickItem *>(root->property("popups").value<QObject *>());
+    auto texts = [&] {
+        int n = 0;
+        for (QQuickItem *c : layer->childItems())
+            n += c->property("text").toString() == QLatin1String("+5") ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(texts(), 1);
+    QTest::qWait(1000); // removed after 950 ms
+    EXPECT_EQ(texts(), 0);
+}
