@@ -10,7 +10,7 @@ Item {
     width: 40
     height: 40
     Accessible.role: Accessible.Button
-    Accessible.name: labels[I18n.language] || "Help"
+    Accessible.name: L.pick(labels)
 
     Rectangle {
         anchors.fill: parent

@@ -11,6 +11,9 @@ Item {
     property string skillKey
     property string descriptionKey
     property var benefits: []   // [{icon, textKey}]
+    // A game whose play is not there yet: no start, a "coming soon" badge.
+    property bool comingSoon: false
+    readonly property string picture: Catalogue.pictureForNameKey(nameKey)
     signal start()
     signal back()
 
@@ -41,7 +44,7 @@ Item {
     Flickable {
         id: flick
         anchors.top: header.bottom
-        anchors.bottom: buttons.top
+        anchors.bottom: root.comingSoon ? parent.bottom : buttons.top
         anchors.bottomMargin: 12
         anchors.left: parent.left
         anchors.right: parent.right
@@ -69,8 +72,18 @@ Item {
                     anchors.centerIn: parent
                     width: parent.width - 40
                     spacing: 14
+                    Image {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        visible: root.picture !== ""
+                        width: 88
+                        height: 88
+                        source: root.picture
+                        sourceSize: Qt.size(176, 176)
+                        smooth: true
+                    }
                     Rectangle {
                         anchors.horizontalCenter: parent.horizontalCenter
+                        visible: root.picture === ""
                         width: 88
                         height: 88
                         radius: 44
@@ -85,6 +98,16 @@ Item {
                         font.pixelSize: 30
                         font.weight: Font.Black
                         wrapMode: Text.Wrap
+                    }
+                    Rectangle {
+                        objectName: "comingSoonBadge"
+                        visible: root.comingSoon
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        height: 30
+                        width: soonText.implicitWidth + 28
+                        radius: 15
+                        color: "#ffffff"
+                        Text { id: soonText; anchors.centerIn: parent; text: L.t("comingSoon"); color: root.gradient[1]; font.pixelSize: 14; font.weight: Font.Bold }
                     }
                     Rectangle {
                         anchors.horizontalCenter: parent.horizontalCenter
@@ -105,6 +128,21 @@ Item {
 
             Card {
                 width: parent.width
+                visible: root.comingSoon
+                title: L.t("comingSoon")
+                icon: "time-outline"
+                iconColor: root.gradient[0]
+                Text {
+                    width: parent.width
+                    text: L.t("comingSoonBody")
+                    color: Theme.textSecondary
+                    font.pixelSize: 15
+                    wrapMode: Text.Wrap
+                }
+            }
+
+            Card {
+                width: parent.width
                 title: L.t("title_how_it_works")
                 icon: "information-circle"
                 iconColor: root.gradient[0]
@@ -120,6 +158,7 @@ Item {
 
             Card {
                 width: parent.width
+                visible: root.benefits.length > 0
                 title: L.t("title_real_life_benefits")
                 icon: "star"
                 iconColor: "#f59e0b"
@@ -166,6 +205,7 @@ Item {
 
     Row {
         id: buttons
+        visible: !root.comingSoon
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 16
         anchors.horizontalCenter: parent.horizontalCenter
@@ -182,6 +222,7 @@ Item {
         }
         JuicyButton {
             objectName: "introStart"
+            visible: !root.comingSoon
             width: (parent.width - parent.spacing) / 2
             label: L.t("start")
             icon: "play"

@@ -2,10 +2,29 @@ pragma Singleton
 import QtQuick
 import Kelvara
 
-// Translation for bindings: reading the language here makes every binding
-// that calls t() follow a change of language.
+// Texts for bindings. Every function reads the current language first, so
+// that a binding calling it follows a change of language at once.
 QtObject {
+    // The text of a key in the current language (with its fallbacks).
     function t(key) {
         return I18n.language !== "" ? I18n.t(key) : I18n.t(key)
+    }
+    // The text of a key with its {name} placeholders filled from `values`.
+    function tf(key, values) {
+        let text = t(key)
+        for (const name in values)
+            text = text.split("{" + name + "}").join(String(values[name]))
+        return text
+    }
+    // A Russian and English pair chosen in place: Russian in Russian,
+    // English in every other language.
+    function pair(ru, en) {
+        return I18n.language === "ru" ? ru : en
+    }
+    // A map of all seven languages chosen in place, English when the
+    // language is missing from it.
+    function pick(map) {
+        const text = map[I18n.language]
+        return text !== undefined ? text : map.en
     }
 }

@@ -16,7 +16,7 @@ Rectangle {
         zh: ["请将手机竖屏", "应用为竖屏模式"],
         hi: ["फ़ोन को लंबवत घुमाएँ", "ऐप पोर्ट्रेट मोड में चलता है"]
     })
-    readonly property var lines: texts[I18n.language] || texts.en
+    readonly property var lines: L.pick(texts)
     visible: Kit.orientationHint(windowWidth, windowHeight, Router.currentPath)
     color: Theme.background
     MouseArea { anchors.fill: parent; hoverEnabled: true; preventStealing: true }

@@ -115,7 +115,7 @@ Item {
                 Text { text: "⭐"; font.pixelSize: 18; anchors.verticalCenter: parent.verticalCenter }
                 Text {
                     objectName: "tokenPillText"
-                    text: "+" + root.tokens + " " + (I18n.language === "ru" ? "заработано" : "earned")
+                    text: "+" + root.tokens + " " + L.pair("заработано", "earned")
                     color: Theme.text
                     font.pixelSize: 17
                     font.weight: Font.Bold

@@ -33,30 +33,23 @@ QString startLanguage(const QString &stored, const QString &systemLocaleName)
     return isLanguage(sys) ? sys : QStringLiteral("en");
 }
 
-Dictionaries Dictionaries::fromJson(const QByteArray &base, const QHash<QString, QByteArray> &langs, QString *error)
+Dictionaries Dictionaries::fromJson(const QHash<QString, QByteArray> &langs, QString *error)
 {
     Dictionaries d;
-    QJsonParseError err{};
-    const QJsonObject b = QJsonDocument::fromJson(base, &err).object();
-    if (err.error != QJsonParseError::NoError && error)
-        *error = QStringLiteral("base dictionary: ") + err.errorString();
-    for (auto it = b.begin(); it != b.end(); ++it) {
-        const QJsonObject pair = it.value().toObject();
-        QHash<QString, QString> texts;
-        for (const char *l : {"ru", "en"})
-            if (pair.value(QLatin1String(l)).isString())
-                texts.insert(QLatin1String(l), pair.value(QLatin1String(l)).toString());
-        d.m_base.insert(it.key(), texts);
-    }
     for (auto it = langs.begin(); it != langs.end(); ++it) {
+        QJsonParseError err{};
         const QJsonObject o = QJsonDocument::fromJson(it.value(), &err).object();
         if (err.error != QJsonParseError::NoError && error)
             *error = it.key() + QStringLiteral(" dictionary: ") + err.errorString();
-        QHash<QString, QString> texts;
-        for (auto k = o.begin(); k != o.end(); ++k)
-            if (k.value().isString())
-                texts.insert(k.key(), k.value().toString());
-        d.m_lang.insert(it.key(), texts);
+        const bool base = it.key() == QLatin1String("en") || it.key() == QLatin1String("ru");
+        for (auto k = o.begin(); k != o.end(); ++k) {
+            if (!k.value().isString())
+                continue;
+            if (base)
+                d.m_base[k.key()].insert(it.key(), k.value().toString());
+            else
+                d.m_lang[it.key()].insert(k.key(), k.value().toString());
+        }
     }
     return d;
 }
@@ -64,15 +57,13 @@ Dictionaries Dictionaries::fromJson(const QByteArray &base, const QHash<QString,
 const Dictionaries &Dictionaries::builtIn()
 {
     static const Dictionaries d = [] {
-        auto read = [](const QString &path) {
-            QFile f(path);
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        };
         QHash<QString, QByteArray> langs;
-        for (const char *l : {"es", "pt", "hi", "zh", "de"})
-            langs.insert(QLatin1String(l), read(QStringLiteral(":/data/i18n/%1.json").arg(QLatin1String(l))));
+        for (const auto &l : languages()) {
+            QFile f(QStringLiteral(":/data/i18n/%1.json").arg(l.code));
+            langs.insert(l.code, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+        }
         QString error;
-        Dictionaries out = fromJson(read(QStringLiteral(":/data/i18n/base.json")), langs, &error);
+        Dictionaries out = fromJson(langs, &error);
         if (!error.isEmpty())
             log::warn(QStringLiteral("Dictionary could not be read:"), error);
         return out;
@@ -99,6 +90,17 @@ QString Dictionaries::text(const QString &language, const QString &key) const
     if (auto t = lang.constFind(key); t != lang.constEnd())
         return *t;
     return key;
+}
+
+QStringList Dictionaries::keysOf(const QString &language) const
+{
+    if (language != QLatin1String("en") && language != QLatin1String("ru"))
+        return m_lang.value(language).keys();
+    QStringList out;
+    for (auto it = m_base.begin(); it != m_base.end(); ++it)
+        if (it->contains(language))
+            out << it.key();
+    return out;
 }
 
 bool Dictionaries::hasKey(const QString &key) const { return m_base.contains(key); }

@@ -24,16 +24,17 @@ class Dictionaries {
 public:
     // The dictionaries compiled into the program.
     static const Dictionaries &builtIn();
-    // Loads from JSON texts (base: key -> {ru, en}; others: key -> text).
-    static Dictionaries fromJson(const QByteArray &base, const QHash<QString, QByteArray> &languages,
-                                 QString *error = nullptr);
+    // Loads one flat JSON map (key -> text) per language. English and
+    // Russian together make the base dictionary.
+    static Dictionaries fromJson(const QHash<QString, QByteArray> &languages, QString *error = nullptr);
 
     // The text of a key in a language, with the fallbacks: base text in the
     // language, the language's dictionary, English, Russian, the key itself.
     QString text(const QString &language, const QString &key) const;
     bool hasKey(const QString &key) const;
     QStringList baseKeys() const { return m_base.keys(); }
-    QStringList keysOf(const QString &language) const { return m_lang.value(language).keys(); }
+    // The keys that have a text of their own in a language.
+    QStringList keysOf(const QString &language) const;
 
 private:
     QHash<QString, QHash<QString, QString>> m_base; // key -> (ru|en -> text)

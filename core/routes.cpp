@@ -14,6 +14,8 @@ QString normalise(QString path)
     return path;
 }
 
+// The screens that exist; a catalogue route without one shows the
+// coming-soon screen with what the catalogue knows of the game.
 const QHash<QString, QString> &screens()
 {
     static const QHash<QString, QString> table = {
@@ -21,6 +23,16 @@ const QHash<QString, QString> &screens()
         {QStringLiteral("/games/schulte"), QStringLiteral("app/games/schulte/schulte.qml")},
     };
     return table;
+}
+
+QString screenFor(const QString &path)
+{
+    const QString screen = screens().value(path);
+    if (!screen.isEmpty())
+        return screen;
+    if (data::Catalogue::builtIn().byRoute(path))
+        return QStringLiteral("app/coming-soon.qml");
+    return {};
 }
 } // namespace
 
@@ -34,16 +46,12 @@ Route resolveRoute(const QString &pathWithQuery)
         for (const auto &item : query.queryItems(QUrl::FullyDecoded))
             r.params.insert(item.first, item.second);
     }
-    r.screen = screens().value(r.path);
+    r.screen = screenFor(r.path);
     return r;
 }
 
-std::optional<HelpEntry> helpForPath(const QString &path)
+std::optional<data::HelpEntry> helpForPath(const QString &path)
 {
-    static const QHash<QString, HelpEntry> help = {
-        {QStringLiteral("/games/schulte"),
-         {QStringLiteral("schulteTable"), QStringLiteral("skillAttention"), QStringLiteral("schulteIntroDesc")}},
-    };
     QString p = path;
     const qsizetype q = p.indexOf(QLatin1Char('?'));
     if (q >= 0)
@@ -53,10 +61,10 @@ std::optional<HelpEntry> helpForPath(const QString &path)
     const qsizetype g = p.indexOf(QStringLiteral("/games/"));
     if (g < 0)
         return std::nullopt;
-    auto it = help.constFind(p.mid(g));
-    if (it == help.constEnd() || it->introKey.isEmpty())
+    auto entry = data::Catalogue::builtIn().help(p.mid(g));
+    if (!entry || entry->introKey.isEmpty())
         return std::nullopt;
-    return *it;
+    return entry;
 }
 
 } // namespace kelvara

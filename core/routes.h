@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariantMap>
 #include <optional>
+#include "../data/catalogue.h"
 
 namespace kelvara {
 
@@ -17,11 +18,8 @@ struct Route {
 // Parses "path?query" and looks the path up.
 Route resolveRoute(const QString &pathWithQuery);
 
-struct HelpEntry {
-    QString nameKey, skillKey, introKey;
-};
 // The help of the game route in a path ("/games/schulte/" included); an
 // entry with an empty intro key, or none, means no help.
-std::optional<HelpEntry> helpForPath(const QString &path);
+std::optional<data::HelpEntry> helpForPath(const QString &path);
 
 } // namespace kelvara

@@ -1,6 +1,6 @@
 #include "sessionstore.h"
 #include "../data/detailsschema.h"
-#include "../data/games.h"
+#include "../data/catalogue.h"
 #include "log.h"
 #include "remotetable.h"
 #include "sessionrecord.h"

@@ -12,7 +12,7 @@ shot() { # name lang extra...
   name="$1"; lang="$2"; shift 2
   "$BIN" --data-dir "$DATA" --lang "$lang" --window-size "${SIZE:-1280x900}" --screenshot "$OUT/$name.png" "$@"
 }
-for lang in en ru hi zh; do
+for lang in ${LANGS:-en ru es pt hi zh de}; do
   for theme in light dark; do
     flag=""; [ "$theme" = dark ] && flag="--dark"
     shot "home-$lang-$theme" "$lang" --route / $flag

@@ -7,7 +7,7 @@
 #include "core/routes.h"
 #include "core/sessionstore.h"
 #include "core/sqlitestore.h"
-#include "data/games.h"
+#include "data/catalogue.h"
 #include "components/gameflow.h"
 #include <QCommandLineParser>
 #include <QTest>

@@ -2,9 +2,11 @@
 #include "appcontext.h"
 #include "core/format.h"
 #include "core/i18n.h"
+#include "core/log.h"
 #include "core/progressseams.h"
 #include "core/routes.h"
 #include "core/theme.h"
+#include "data/catalogue.h"
 
 namespace kelvara {
 
@@ -57,10 +59,17 @@ void I18nObject::setLanguage(const QString &code)
 {
     if (code == m_language)
         return;
+    // The new language shows at once; then the choice is stored.
     m_language = code;
-    if (AppContext *ctx = AppContext::current())
+    AppContext *ctx = AppContext::current();
+    if (ctx)
         ctx->language = code;
     emit languageChanged();
+    if (ctx && ctx->store) {
+        const KvStatus st = ctx->store->set(QStringLiteral("language"), code);
+        if (!st.ok)
+            log::warn(QStringLiteral("Error saving language:"), st.error);
+    }
 }
 
 QVariantList I18nObject::languages() const
@@ -72,6 +81,77 @@ QVariantList I18nObject::languages() const
 }
 
 QString I18nObject::t(const QString &key) const { return Dictionaries::builtIn().text(m_language, key); }
+
+namespace {
+QVariantMap gameMap(const data::Game &g)
+{
+    return QVariantMap{{QStringLiteral("id"), g.id},
+                       {QStringLiteral("nameKey"), g.nameKey},
+                       {QStringLiteral("descKey"), g.descKey},
+                       {QStringLiteral("skillKey"), g.skillKey},
+                       {QStringLiteral("gradient"), g.gradient},
+                       {QStringLiteral("icon"), g.icon},
+                       {QStringLiteral("route"), g.route},
+                       {QStringLiteral("category"), g.category},
+                       {QStringLiteral("hideFromMenu"), g.hideFromMenu},
+                       {QStringLiteral("picture"), data::Catalogue::builtIn().gameIcon(g.id).isEmpty() ? QString() : QStringLiteral("qrc") + data::Catalogue::builtIn().gameIcon(g.id)}};
+}
+} // namespace
+
+QVariantList CatalogueObject::games() const
+{
+    QVariantList out;
+    for (const auto &g : data::Catalogue::builtIn().games())
+        out.append(gameMap(g));
+    return out;
+}
+
+QVariantList CatalogueObject::sections() const
+{
+    const auto &cat = data::Catalogue::builtIn();
+    QVariantList out;
+    for (const auto &c : cat.categories()) {
+        QVariantList games;
+        for (const auto &g : cat.games())
+            if (g.category == c.id && !g.hideFromMenu)
+                games.append(gameMap(g));
+        if (games.isEmpty())
+            continue;
+        out.append(QVariantMap{{QStringLiteral("id"), c.id},
+                               {QStringLiteral("titleKey"), c.titleKey},
+                               {QStringLiteral("icon"), c.icon},
+                               {QStringLiteral("color"), c.color},
+                               {QStringLiteral("games"), games}});
+    }
+    return out;
+}
+
+QVariantMap CatalogueObject::counts() const
+{
+    QVariantMap out;
+    const auto c = data::Catalogue::builtIn().counts();
+    for (auto it = c.begin(); it != c.end(); ++it)
+        out.insert(it.key(), it.value());
+    return out;
+}
+
+QVariant CatalogueObject::game(const QString &id) const
+{
+    const data::Game *g = data::Catalogue::builtIn().byId(id);
+    return g ? QVariant(gameMap(*g)) : QVariant();
+}
+
+QVariant CatalogueObject::gameForPath(const QString &path) const
+{
+    const data::Game *g = data::Catalogue::builtIn().byRoute(resolveRoute(path).path);
+    return g ? QVariant(gameMap(*g)) : QVariant();
+}
+
+QString CatalogueObject::pictureForNameKey(const QString &nameKey) const
+{
+    const QString path = data::Catalogue::builtIn().gameIconByNameKey(nameKey);
+    return path.isEmpty() ? QString() : QStringLiteral("qrc") + path;
+}
 
 KitObject *KitObject::create(QQmlEngine *, QJSEngine *) { return new KitObject(nullptr); }
 

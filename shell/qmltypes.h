@@ -75,6 +75,33 @@ private:
     QString m_language = QStringLiteral("en");
 };
 
+// The game catalogue for screens.
+class CatalogueObject : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Catalogue)
+    QML_SINGLETON
+    Q_PROPERTY(QVariantList games READ games CONSTANT)
+    Q_PROPERTY(QVariantList sections READ sections CONSTANT)
+    Q_PROPERTY(QVariantMap counts READ counts CONSTANT)
+public:
+    explicit CatalogueObject(QObject *parent) : QObject(parent) {}
+    static CatalogueObject *create(QQmlEngine *, QJSEngine *) { return new CatalogueObject(nullptr); }
+    // Every game: {id, nameKey, descKey, skillKey, gradient, icon, route,
+    // category, hideFromMenu, picture}.
+    QVariantList games() const;
+    // The categories in their order, each {id, titleKey, icon, color, games}
+    // with the games listed on home; categories without games left out.
+    QVariantList sections() const;
+    // {count, memory, attention, logic, intuition, action}: for texts such
+    // as L.tf("label_all_48_games", Catalogue.counts).
+    QVariantMap counts() const;
+    Q_INVOKABLE QVariant game(const QString &id) const;
+    // The game whose route a path is ("/games/corsi/?x=1" included).
+    Q_INVOKABLE QVariant gameForPath(const QString &path) const;
+    // The picture of the game with this name key as a URL, or empty.
+    Q_INVOKABLE QString pictureForNameKey(const QString &nameKey) const;
+};
+
 class KitObject : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Kit)

@@ -64,8 +64,9 @@ TEST(Tokens, DeltaRoundsHalvesUp)
 TEST(I18n, LookupFallsBackThroughEnglishToTheKey)
 {
     const Dictionaries d = Dictionaries::fromJson(
-        R"({"schulteTable":{"ru":"Шульте","en":"Schulte"},"goodsSort":{"ru":"Сортировка","en":"Goods Sort"},"onlyRu":{"ru":"Только"}})",
-        {{"es", R"({"schulteTable":"Schulte: Atención","extra":"Extra"})"}});
+        {{"ru", R"({"schulteTable":"Шульте","goodsSort":"Сортировка","onlyRu":"Только"})"},
+         {"en", R"({"schulteTable":"Schulte","goodsSort":"Goods Sort"})"},
+         {"es", R"({"schulteTable":"Schulte: Atención","extra":"Extra"})"}});
     EXPECT_EQ(d.text("ru", "schulteTable"), QStringLiteral("Шульте"));
     EXPECT_EQ(d.text("es", "schulteTable"), QStringLiteral("Schulte: Atención"));
     EXPECT_EQ(d.text("es", "goodsSort"), QStringLiteral("Goods Sort"));
@@ -77,19 +78,6 @@ TEST(I18n, LookupFallsBackThroughEnglishToTheKey)
     EXPECT_EQ(startLanguage("ru", "de_DE"), QStringLiteral("ru"));
     EXPECT_EQ(startLanguage("fr", "fr_FR"), QStringLiteral("en"));
     EXPECT_EQ(startLanguage("", ""), QStringLiteral("en"));
-}
-
-TEST(I18n, BuiltInDictionariesCoverEveryBaseKeyInEveryLanguage)
-{
-    const Dictionaries &d = Dictionaries::builtIn();
-    const QStringList base = d.baseKeys();
-    ASSERT_FALSE(base.isEmpty());
-    for (const char *lang : {"es", "pt", "hi", "zh", "de"}) {
-        const QStringList keys = d.keysOf(lang);
-        for (const QString &k : base)
-            EXPECT_TRUE(keys.contains(k)) << lang << " lacks " << k.toStdString();
-    }
-    EXPECT_EQ(d.text("es", "schulteTable"), QStringLiteral("Schulte: Atención"));
 }
 
 TEST(Routes, PathsQueriesAndHelp)

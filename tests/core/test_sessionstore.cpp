@@ -1,7 +1,7 @@
 // The session store: saving, reading, statistics and their failure paths,
 // on both forms of the stored list.
 #include "core/sessionstore.h"
-#include "data/games.h"
+#include "data/catalogue.h"
 #include "support/failingstore.h"
 #include "support/logcapture.h"
 #include "support/tempstore.h"

@@ -80,7 +80,7 @@ TEST(Fonts, EveryDictionaryTextIsCovered)
 {
     installFonts();
     QStringList missing;
-    for (const char *file : {"base", "es", "pt", "hi", "zh", "de"}) {
+    for (const char *file : {"en", "ru", "es", "pt", "hi", "zh", "de"}) {
         QFile f(QStringLiteral(":/data/i18n/%1.json").arg(QLatin1String(file)));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(f.readAll());

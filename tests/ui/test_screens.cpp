@@ -2,6 +2,7 @@
 // warning fails the test.
 #include "components/gameflow.h"
 #include "core/sessionstore.h"
+#include "core/sqlitestore.h"
 #include "shell/apphost.h"
 #include "shell/router.h"
 #include "support/testhttpserver.h"
@@ -256,6 +257,41 @@ TEST_F(Screens, LanguageSwitchesLive)
     ASSERT_TRUE(i18n);
     i18n->setProperty("language", "ru");
     EXPECT_EQ(start->property("label").toString(), QStringLiteral("Старт"));
+    // The choice is stored and the next start without --lang uses it.
+    EXPECT_EQ(host.data().store()->get("language").value, QStringLiteral("ru"));
+
+    QQmlComponent comp(host.engine());
+    comp.setData(R"(import QtQuick
+        import Kelvara
+        QtObject {
+            property string filled: L.tf("notFoundTitle", {}) + "|" + L.pair("Стрик", "Streak") + "|"
+                                    + L.pick({ en: "Help", zh: "帮助" })
+        })", QUrl("qrc:/test/L.qml"));
+    std::unique_ptr<QObject> obj(comp.create());
+    ASSERT_TRUE(obj) << comp.errorString().toStdString();
+    EXPECT_EQ(obj->property("filled").toString(), QStringLiteral("Страница не найдена|Стрик|Help"));
+    i18n->setProperty("language", "zh");
+    EXPECT_EQ(obj->property("filled").toString().section('|', 1), QStringLiteral("Streak|帮助"));
+}
+
+TEST_F(Screens, StoredLanguageIsUsedAtTheNextStart)
+{
+    {
+        QString e;
+        auto store = SqliteStore::open(dir.filePath("kelvara.db"), &e);
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(store->set("language", "de").ok);
+    }
+    HostOptions o;
+    o.dataDir = dir.path();
+    o.route = "/games/schulte";
+    o.windowSize = QSize(900, 700);
+    QString e;
+    ASSERT_TRUE(host.start(o, &e)) << e.toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window()));
+    settle();
+    EXPECT_EQ(item("introStart")->property("label").toString(), QStringLiteral("Start"));
+    EXPECT_EQ(host.data().context().language, QStringLiteral("de"));
 }
 
 TEST_F(Screens, GoHomeFromTheResultOpensAFreshHomeInPlaceOfTheStack)
@@ -337,4 +373,28 @@ TEST_F(Screens, ControlKitWorksWithoutWarnings)
     EXPECT_EQ(texts(), 1);
     QTest::qWait(1000); // removed after 950 ms
     EXPECT_EQ(texts(), 0);
+}
+
+TEST_F(Screens, EveryCatalogueRouteOpensItsScreenOrComingSoon)
+{
+    open("/");
+    for (const QString &route : {QStringLiteral("/games/n-back"), QStringLiteral("/games/span"),
+                                 QStringLiteral("/games/vocab-srs"), QStringLiteral("/games/eye-gym"),
+                                 QStringLiteral("/games/simon")}) {
+        SCOPED_TRACE(route.toStdString());
+        host.router()->push(route);
+        settle();
+        QQuickItem *soon = item("comingSoon");
+        ASSERT_TRUE(soon);
+        EXPECT_TRUE(item("comingSoonBadge"));
+        EXPECT_FALSE(item("introStart"));
+        host.router()->back();
+        settle();
+    }
+    // Back from a coming-soon screen opened directly goes home.
+    host.router()->reset("/games/cpt");
+    settle();
+    click("introBack");
+    settle();
+    EXPECT_EQ(host.router()->currentPath(), QStringLiteral("/"));
 }
