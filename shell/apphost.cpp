@@ -8,6 +8,7 @@
 #include "core/remotetable.h"
 #include "core/sessionstore.h"
 #include "core/sqlitestore.h"
+#include "core/tokens.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QFontDatabase>
@@ -58,7 +59,7 @@ bool DataHost::open(const QString &dataDir, QString *error)
     m_profile.profileId = QStringLiteral("free");
     m_profile.themed = true;
     m_levels = std::make_unique<NoLevelProgression>();
-    m_tokens = std::make_unique<NoTokenLedger>();
+    m_tokens = std::make_unique<TokenService>(m_store.get(), m_clock.get());
     m_nam = std::make_unique<QNetworkAccessManager>();
     m_table = std::make_unique<HttpRemoteTable>(m_nam.get(), loadRemoteConfig(m_dataDir));
     m_remote = std::make_unique<RemoteSync>(m_table.get(), m_store.get(), &m_profile);

@@ -44,6 +44,7 @@ public:
     SqliteStore *store() const { return m_store.get(); }
     SessionStore *sessions() const { return m_sessions.get(); }
     RemoteSync *remote() const { return m_remote.get(); }
+    TokenLedger *tokens() const { return m_tokens.get(); }
     AppContext &context() { return m_ctx; }
     QString dataDir() const { return m_dataDir; }
 

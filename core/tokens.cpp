@@ -1,0 +1,198 @@
+#include "tokens.h"
+#include "log.h"
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cmath>
+
+namespace kelvara {
+
+const QList<PlayerLevel> &playerLevels()
+{
+    static const QList<PlayerLevel> ladder = {
+        {0, "Rookie", "Новичок"},      {80, "Student", "Ученик"},         {200, "Player", "Игрок"},
+        {400, "Fighter", "Боец"},      {700, "Expert", "Эксперт"},         {1100, "Master", "Мастер"},
+        {1700, "Grandmaster", "Гроссмейстер"}, {2500, "Virtuoso", "Виртуоз"}, {3600, "Guru", "Гуру"},
+        {5000, "Legend", "Легенда"},   {7000, "Cyberbrain", "Кибермозг"},
+    };
+    return ladder;
+}
+
+LevelInfo levelInfo(int balance)
+{
+    const auto &ladder = playerLevels();
+    int level = 0;
+    for (int i = 0; i < ladder.size(); ++i)
+        if (balance >= ladder[i].from)
+            level = i;
+    LevelInfo info;
+    info.level = level;
+    info.titleEn = QString::fromUtf8(ladder[level].titleEn);
+    info.titleRu = QString::fromUtf8(ladder[level].titleRu);
+    info.intoLevel = balance - ladder[level].from;
+    if (level + 1 < ladder.size()) {
+        info.span = ladder[level + 1].from - ladder[level].from;
+        info.progress = std::min(1.0, double(info.intoLevel) / double(*info.span));
+    } else {
+        info.progress = 1;
+    }
+    return info;
+}
+
+QString dateKey(const QDate &d) { return QStringLiteral("%1-%2-%3").arg(d.year()).arg(d.month()).arg(d.day()); }
+
+namespace {
+std::optional<QDate> parseDateKey(const QString &key)
+{
+    const QStringList parts = key.split(QLatin1Char('-'));
+    if (parts.size() != 3)
+        return std::nullopt;
+    const QDate d(parts[0].toInt(), parts[1].toInt(), parts[2].toInt());
+    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
+// Keeps a stored text that cannot be read aside, so that a later write of
+// the key does not destroy it.
+bool keepAside(KeyValueStore *store, const QString &key, const QString &text, const QDateTime &now)
+{
+    const QString aside = key + QStringLiteral("_unreadable_") + now.toString(QStringLiteral("yyyyMMdd'T'HHmmsszzz'Z'"));
+    const KvStatus st = store->set(aside, text);
+    if (st.ok)
+        log::warn(QStringLiteral("Unreadable stored value kept aside under"), aside);
+    return st.ok;
+}
+} // namespace
+
+TokenService::TokenService(KeyValueStore *store, WallClock *clock) : m_store(store), m_clock(clock) {}
+
+void TokenService::load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    m_balances.clear();
+    const KvValue v = m_store->get(kTokensKey);
+    if (!v.ok) {
+        // Nothing is known of the stored text: balances count as empty and
+        // nothing is written over it during this run.
+        log::warn(QStringLiteral("Failed to read token balances:"), v.error);
+        m_writable = false;
+        return;
+    }
+    if (!v.value)
+        return;
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(v.value->toUtf8(), &err);
+    if (err.error != QJsonParseError::NoError || !doc.isObject()) {
+        m_writable = keepAside(m_store, kTokensKey, *v.value, m_clock->nowUtc());
+        return;
+    }
+    const QJsonObject o = doc.object();
+    for (auto it = o.begin(); it != o.end(); ++it)
+        if (it.value().isDouble())
+            m_balances.insert(it.key(), std::max(0, int(std::lround(it.value().toDouble()))));
+}
+
+void TokenService::save()
+{
+    if (!m_writable)
+        return;
+    QJsonObject o;
+    for (auto it = m_balances.begin(); it != m_balances.end(); ++it)
+        o.insert(it.key(), it.value());
+    const KvStatus st = m_store->set(kTokensKey, QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
+    if (!st.ok)
+        log::warn(QStringLiteral("Failed to store token balances:"), st.error);
+}
+
+int TokenService::getTokens(const QString &profileId)
+{
+    load();
+    return m_balances.value(profileId, 0);
+}
+
+int TokenService::addTokensValue(const QString &profileId, double delta)
+{
+    load();
+    if (profileId.isEmpty() || !std::isfinite(delta))
+        return m_balances.value(profileId, 0);
+    const int change = int(roundHalfUp(delta));
+    if (change == 0)
+        return m_balances.value(profileId, 0);
+    const int balance = std::max(0, m_balances.value(profileId, 0) + change);
+    m_balances.insert(profileId, balance);
+    save();
+    return balance;
+}
+
+bool TokenService::spendTokens(const QString &profileId, int cost)
+{
+    load();
+    if (profileId.isEmpty() || cost <= 0)
+        return true;
+    const int balance = m_balances.value(profileId, 0);
+    if (balance < cost)
+        return false;
+    m_balances.insert(profileId, balance - cost);
+    save();
+    return true;
+}
+
+QJsonObject TokenService::readStreaks(bool *writable)
+{
+    *writable = true;
+    const KvValue v = m_store->get(kStreakKey);
+    if (!v.ok) {
+        log::warn(QStringLiteral("Failed to read the daily streak:"), v.error);
+        *writable = false;
+        return {};
+    }
+    if (!v.value)
+        return {};
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(v.value->toUtf8(), &err);
+    if (err.error != QJsonParseError::NoError || !doc.isObject()) {
+        *writable = keepAside(m_store, kStreakKey, *v.value, m_clock->nowUtc());
+        return {};
+    }
+    return doc.object();
+}
+
+CheckIn TokenService::dailyCheckIn(const QString &profileId)
+{
+    // Without a known profile there is no one to pay: the caller checks in
+    // once the active profile has been read.
+    if (profileId.isEmpty())
+        return {};
+    bool writable = true;
+    QJsonObject all = readStreaks(&writable);
+    if (!writable)
+        return {};
+    const QJsonObject entry = all.value(profileId).toObject();
+    const QString last = entry.value(QStringLiteral("last")).toString();
+    const int oldStreak = entry.value(QStringLiteral("streak")).toInt(0);
+    const QDate today = m_clock->nowLocal().date();
+    const auto lastDate = parseDateKey(last);
+    // The same day, or a day that a change of time zone moved behind the
+    // last check-in: no second award.
+    if (lastDate && *lastDate >= today)
+        return {oldStreak, 0, false};
+    const int streak = lastDate && *lastDate == today.addDays(-1) ? oldStreak + 1 : 1;
+    const int award = 10 + 5 * std::min(streak, 7);
+    all.insert(profileId, QJsonObject{{QStringLiteral("last"), dateKey(today)}, {QStringLiteral("streak"), streak}});
+    const KvStatus st = m_store->set(kStreakKey, QString::fromUtf8(QJsonDocument(all).toJson(QJsonDocument::Compact)));
+    if (!st.ok) {
+        // Not recorded: paying now would pay again at the next check-in.
+        log::warn(QStringLiteral("Failed to store the daily streak:"), st.error);
+        return {};
+    }
+    addTokensValue(profileId, award);
+    return {streak, award, true};
+}
+
+int TokenService::getStreak(const QString &profileId)
+{
+    bool writable = true;
+    return readStreaks(&writable).value(profileId).toObject().value(QStringLiteral("streak")).toInt(0);
+}
+
+} // namespace kelvara

@@ -1,0 +1,19 @@
+# Bundles the game pictures as Qt resources, so that the picture of the game
+# with catalogue id <id> is at :/images/game_icons/<id>.svg.
+#
+#   include(resources/images/images.cmake)
+#   kelvara_add_images(kelvara_core)
+
+include_guard(GLOBAL)
+
+function(kelvara_add_images TARGET)
+    file(GLOB _kelvara_image_files CONFIGURE_DEPENDS
+        "${PROJECT_SOURCE_DIR}/resources/images/game_icons/*.svg")
+    if(NOT _kelvara_image_files)
+        message(FATAL_ERROR "No game pictures found in ${PROJECT_SOURCE_DIR}/resources/images/game_icons")
+    endif()
+    qt_add_resources(${TARGET} kelvara_images
+        PREFIX "/images"
+        BASE "${PROJECT_SOURCE_DIR}/resources/images"
+        FILES ${_kelvara_image_files})
+endfunction()
