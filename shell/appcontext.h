@@ -12,6 +12,9 @@ namespace kelvara {
 
 class SessionStore;
 class Router;
+namespace sound {
+class SoundService;
+}
 
 struct AppContext {
     KeyValueStore *store = nullptr;
@@ -22,6 +25,7 @@ struct AppContext {
     LevelProgression *levels = nullptr;
     ActiveProfile *profile = nullptr;
     Router *router = nullptr;
+    sound::SoundService *sound = nullptr;
     std::function<std::unique_ptr<TimerHost>()> makeTimers;
     QString language = QStringLiteral("en");
     QString profileId = QStringLiteral("free");

@@ -9,6 +9,8 @@
 #include "core/sessionstore.h"
 #include "core/sqlitestore.h"
 #include "core/tokens.h"
+#include "core/sound/soundservice.h"
+#include "audioout.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QFontDatabase>
@@ -72,6 +74,9 @@ bool DataHost::open(const QString &dataDir, QString *error)
     deps.levels = m_levels.get();
     deps.remote = m_remote.get();
     m_sessions = std::make_unique<SessionStore>(deps);
+    m_audio = std::make_unique<QtAudioOut>();
+    m_soundTimers = std::make_unique<QtTimerHost>();
+    m_sound = std::make_unique<sound::SoundService>(m_store.get(), m_audio.get(), m_soundTimers.get());
 
     m_ctx.store = m_store.get();
     m_ctx.sessions = m_sessions.get();
@@ -80,6 +85,7 @@ bool DataHost::open(const QString &dataDir, QString *error)
     m_ctx.random = m_random.get();
     m_ctx.levels = m_levels.get();
     m_ctx.profile = &m_profile;
+    m_ctx.sound = m_sound.get();
     m_ctx.profileId = QStringLiteral("free");
     m_ctx.makeTimers = [] { return std::make_unique<QtTimerHost>(); };
     AppContext::setCurrent(&m_ctx);

@@ -20,6 +20,11 @@ class RemoteTable;
 class Router;
 class SystemClock;
 class SystemRandom;
+class QtAudioOut;
+class QtTimerHost;
+namespace sound {
+class SoundService;
+}
 
 struct HostOptions {
     QString dataDir;           // empty: the per-user data folder
@@ -45,6 +50,8 @@ public:
     SessionStore *sessions() const { return m_sessions.get(); }
     RemoteSync *remote() const { return m_remote.get(); }
     TokenLedger *tokens() const { return m_tokens.get(); }
+    sound::SoundService *sound() const { return m_sound.get(); }
+    QtAudioOut *audio() const { return m_audio.get(); }
     AppContext &context() { return m_ctx; }
     QString dataDir() const { return m_dataDir; }
 
@@ -59,6 +66,9 @@ private:
     std::unique_ptr<SessionStore> m_sessions;
     std::unique_ptr<LevelProgression> m_levels;
     std::unique_ptr<TokenLedger> m_tokens;
+    std::unique_ptr<QtAudioOut> m_audio;
+    std::unique_ptr<QtTimerHost> m_soundTimers;
+    std::unique_ptr<sound::SoundService> m_sound;
     ActiveProfile m_profile;
     AppContext m_ctx;
 };

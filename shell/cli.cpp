@@ -3,6 +3,8 @@
 #include "kelvara_version.h"
 #include "router.h"
 #include "core/backup.h"
+#include "core/sound/soundservice.h"
+#include "audioout.h"
 #include "core/i18n.h"
 #include "core/routes.h"
 #include "core/sessionstore.h"
@@ -71,6 +73,7 @@ void addOptions(QCommandLineParser &p)
         {QStringLiteral("import-backup"), QStringLiteral("Restore the backup document in FILE."), QStringLiteral("FILE")},
         {QStringLiteral("sessions"), QStringLiteral("Print every stored session as a JSON array.")},
         {QStringLiteral("stats"), QStringLiteral("Print the statistics of every game, or of GAME_ID, as JSON.")},
+        {QStringLiteral("sound-check"), QStringLiteral("Play every sound once on the audio output and describe it.")},
     });
     p.addPositionalArgument(QStringLiteral("GAME_ID"), QStringLiteral("With --stats: one game's statistics."), QStringLiteral("[GAME_ID]"));
 }
@@ -212,6 +215,45 @@ bool performAction(QQuickWindow *w, const QString &name, QString *problem)
     return true;
 }
 
+// Plays every motif, a combo and two melody notes, then reports the output.
+int runSoundCheck(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser p;
+    addOptions(p);
+    p.parse(app.arguments());
+    DataHost host;
+    QString e;
+    if (!host.open(p.value(QStringLiteral("data-dir")), &e)) {
+        err(e);
+        return 2;
+    }
+    sound::SoundService &s = *host.sound();
+    if (!s.soundEnabled())
+        out(QStringLiteral("Sound is switched off in the settings; playing anyway for the check."));
+    s.setSoundEnabled(true);
+    QStringList names = sound::motifs().keys();
+    names.sort();
+    int delay = 0;
+    for (const QString &name : std::as_const(names)) {
+        QTimer::singleShot(delay, &app, [&s, name] {
+            s.play(name);
+            out(QStringLiteral("played ") + name);
+        });
+        delay += 700;
+    }
+    QTimer::singleShot(delay, &app, [&s] {
+        s.combo(3);
+        out(QStringLiteral("played sndCombo 3"));
+    });
+    QTimer::singleShot(delay + 1500, &app, [&app, &host] {
+        out(QStringLiteral("Audio output: ") + host.audio()->describe());
+        app.quit();
+    });
+    app.exec();
+    return 0;
+}
+
 bool parseSize(const QString &text, QSize *size)
 {
     static const QRegularExpression re(QStringLiteral("^(\\d{2,5})x(\\d{2,5})$"));
@@ -237,6 +279,9 @@ int runProgram(int argc, char **argv)
     QCoreApplication::setOrganizationName(QString());
     QCoreApplication::setApplicationName(QStringLiteral(KELVARA_APP_ID));
     QCoreApplication::setApplicationVersion(QStringLiteral(KELVARA_VERSION));
+
+    if (hasArg(argc, argv, "--sound-check"))
+        return runSoundCheck(argc, argv);
 
     if (data) {
         QCoreApplication app(argc, argv);

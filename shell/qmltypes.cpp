@@ -3,6 +3,7 @@
 #include "core/format.h"
 #include "core/i18n.h"
 #include "core/log.h"
+#include "core/sound/soundservice.h"
 #include "core/progressseams.h"
 #include "core/routes.h"
 #include "core/theme.h"
@@ -154,6 +155,12 @@ QString CatalogueObject::pictureForNameKey(const QString &nameKey) const
 }
 
 KitObject *KitObject::create(QQmlEngine *, QJSEngine *) { return new KitObject(nullptr); }
+
+void KitObject::play(const QString &motif) const
+{
+    if (AppContext *ctx = AppContext::current(); ctx && ctx->sound)
+        ctx->sound->play(motif);
+}
 
 QString KitObject::formatTime(double seconds) const { return kelvara::formatTime(seconds); }
 

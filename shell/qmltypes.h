@@ -116,12 +116,16 @@ public:
     Q_INVOKABLE QVariant helpFor(const QString &path) const;
     // Whether the rotate-to-portrait panel covers the window.
     Q_INVOKABLE bool orientationHint(double width, double height, const QString &path) const;
-    Q_INVOKABLE void hapticTap() const {}
+    // The control kit's feedback: tap, success and error sounds; the
+    // medium feedback has none.
+    Q_INVOKABLE void hapticTap() const { play(QStringLiteral("sndTap")); }
     Q_INVOKABLE void hapticMedium() const {}
-    Q_INVOKABLE void hapticSuccess() const {}
-    Q_INVOKABLE void hapticError() const {}
-    Q_INVOKABLE void sndWin() const {}
-    Q_INVOKABLE void sndFlip() const {}
+    Q_INVOKABLE void hapticSuccess() const { play(QStringLiteral("sndCorrect")); }
+    Q_INVOKABLE void hapticError() const { play(QStringLiteral("sndWrong")); }
+    Q_INVOKABLE void sndWin() const { play(QStringLiteral("sndWin")); }
+    Q_INVOKABLE void sndFlip() const { play(QStringLiteral("sndFlip")); }
+    // Any motif by its call name; silent when sound is off or absent.
+    Q_INVOKABLE void play(const QString &motif) const;
 };
 
 } // namespace kelvara

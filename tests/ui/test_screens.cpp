@@ -3,6 +3,7 @@
 #include "components/gameflow.h"
 #include "core/sessionstore.h"
 #include "core/sqlitestore.h"
+#include "core/sound/soundservice.h"
 #include "shell/apphost.h"
 #include "shell/router.h"
 #include "support/testhttpserver.h"
@@ -397,4 +398,44 @@ TEST_F(Screens, EveryCatalogueRouteOpensItsScreenOrComingSoon)
     click("introBack");
     settle();
     EXPECT_EQ(host.router()->currentPath(), QStringLiteral("/"));
+}
+
+namespace {
+struct RecordingOut : sound::AudioOut {
+    sound::Mixer mix{sound::kSampleRate};
+    sound::Mixer *mixer() override { return &mix; }
+};
+} // namespace
+
+TEST_F(Screens, ResultCardPlaysTheWinSoundAndButtonsTap)
+{
+    open("/games/schulte?wu=1");
+    RecordingOut out;
+    sound::SoundService sound(host.data().store(), &out, nullptr);
+    host.data().context().sound = &sound;
+    while (game()->phase() == QStringLiteral("playing"))
+        QMetaObject::invokeMethod(game(), "demoStep");
+    settle();
+    ASSERT_TRUE(item("resultCard"));
+    ASSERT_EQ(out.mix.activeVoices(), 1);
+    const QVector<float> expected = sound::renderMotif(sound::motifs().value("sndWin"), sound::Wave::Sine);
+    QVector<float> heard(expected.size());
+    out.mix.mix(heard.data(), heard.size());
+    EXPECT_EQ(heard, expected);
+    click("playAgain"); // a button press taps
+    EXPECT_EQ(out.mix.activeVoices(), 1);
+    QVector<float> drain(48000);
+    out.mix.mix(drain.data(), drain.size());
+    ASSERT_EQ(out.mix.activeVoices(), 0);
+    // With sound off nothing reaches the output, not even the win.
+    sound.setSoundEnabled(false);
+    settle();
+    click("configStart");
+    settle();
+    while (game()->phase() == QStringLiteral("playing"))
+        QMetaObject::invokeMethod(game(), "demoStep");
+    settle();
+    EXPECT_TRUE(item("resultCard"));
+    EXPECT_EQ(out.mix.activeVoices(), 0);
+    host.data().context().sound = host.data().sound();
 }

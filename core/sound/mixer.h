@@ -1,0 +1,46 @@
+#pragma once
+// Mixes scheduled sample buffers into one mono stream. The audio output
+// pulls from it; calls from the interface thread add voices. Thread-safe.
+#include <QList>
+#include <QMutex>
+#include <QVector>
+
+namespace kelvara::sound {
+
+class Mixer {
+public:
+    enum Group { Effects = 0, Music = 1 };
+    explicit Mixer(int sampleRate) : m_rate(sampleRate) {}
+
+    int sampleRate() const { return m_rate; }
+    // Plays `samples` starting `delayFrames` after the current position.
+    void add(QVector<float> samples, qint64 delayFrames = 0, int group = Effects);
+    // The group's gain goes linearly from its current value to `to` over
+    // `frames`; its voices are dropped `dropAfterFrames` from now (< 0: kept).
+    void fadeGroup(int group, double to, qint64 frames, qint64 dropAfterFrames = -1);
+    void setGroupGain(int group, double gain);
+    // The next `frames` samples of the sum, clipped to [-1, 1].
+    void mix(float *out, qint64 frames);
+    qint64 position() const;
+    int activeVoices() const;
+
+private:
+    struct Voice {
+        QVector<float> samples;
+        qint64 start; // absolute frame
+        int group;
+    };
+    struct Ramp {
+        double from = 1, to = 1;
+        qint64 start = 0, frames = 0;
+        qint64 dropAt = -1;
+        double gainAt(qint64 pos) const;
+    };
+    int m_rate;
+    mutable QMutex m_mutex;
+    QList<Voice> m_voices;
+    qint64 m_pos = 0;
+    Ramp m_ramps[2];
+};
+
+} // namespace kelvara::sound
