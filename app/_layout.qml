@@ -75,6 +75,8 @@ Window {
         }
     }
 
+    UpdatePrompt {}
+
     HelpButton {
         objectName: "helpButton"
         anchors.right: parent.right

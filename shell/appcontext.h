@@ -12,6 +12,7 @@ namespace kelvara {
 
 class SessionStore;
 class Router;
+class UpdateGate;
 namespace sound {
 class SoundService;
 }
@@ -26,6 +27,7 @@ struct AppContext {
     ActiveProfile *profile = nullptr;
     Router *router = nullptr;
     sound::SoundService *sound = nullptr;
+    UpdateGate *updateGate = nullptr;
     std::function<std::unique_ptr<TimerHost>()> makeTimers;
     QString language = QStringLiteral("en");
     QString profileId = QStringLiteral("free");

@@ -11,6 +11,8 @@
 #include "core/tokens.h"
 #include "core/sound/soundservice.h"
 #include "audioout.h"
+#include "updategate.h"
+#include "core/update/updater.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QFontDatabase>
@@ -139,6 +141,15 @@ bool AppHost::start(const HostOptions &o, QString *error)
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     m_router = new Router(this);
     ctx.router = m_router;
+    // The update prompt asks the feed once per start, after the first
+    // screen has been shown.
+    m_updater = new update::Updater(m_data.network(), update::loadUpdateConfig(m_data.dataDir()),
+                                    QStringLiteral(KELVARA_VERSION), QCoreApplication::applicationFilePath(), this);
+    m_process = std::make_unique<QtProcessService>();
+    m_gate = new UpdateGate(m_updater, m_process.get(), this);
+    ctx.updateGate = m_gate;
+    if (qEnvironmentVariable("KELVARA_TEST_QUIT_AFTER_UPDATE") == QLatin1String("1"))
+        connect(m_gate, &UpdateGate::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     m_router->reset(o.route);
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
@@ -160,6 +171,13 @@ bool AppHost::start(const HostOptions &o, QString *error)
     if (m_engine->rootObjects().isEmpty()) {
         *error = QStringLiteral("The interface could not be loaded:\n") + m_warnings.join(QLatin1Char('\n'));
         return false;
+    }
+    if (QQuickWindow *w = window()) {
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = connect(w, &QQuickWindow::frameSwapped, this, [this, once] {
+            disconnect(*once);
+            QTimer::singleShot(0, m_gate, &UpdateGate::start);
+        });
     }
     // Sessions saved offline and the one-time copy of older ones go out
     // once the interface is up.

@@ -22,6 +22,11 @@ class SystemClock;
 class SystemRandom;
 class QtAudioOut;
 class QtTimerHost;
+class UpdateGate;
+class QtProcessService;
+namespace update {
+class Updater;
+}
 namespace sound {
 class SoundService;
 }
@@ -52,6 +57,7 @@ public:
     TokenLedger *tokens() const { return m_tokens.get(); }
     sound::SoundService *sound() const { return m_sound.get(); }
     QtAudioOut *audio() const { return m_audio.get(); }
+    QNetworkAccessManager *network() const { return m_nam.get(); }
     AppContext &context() { return m_ctx; }
     QString dataDir() const { return m_dataDir; }
 
@@ -83,6 +89,7 @@ public:
     QQuickWindow *window() const;
     QQmlApplicationEngine *engine() const { return m_engine.get(); }
     Router *router() const { return m_router; }
+    UpdateGate *updateGate() const { return m_gate; }
     DataHost &data() { return m_data; }
     // QML warnings and errors seen since the start.
     QStringList warnings() const { return m_warnings; }
@@ -91,6 +98,9 @@ private:
     DataHost m_data;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     Router *m_router = nullptr;
+    update::Updater *m_updater = nullptr;
+    std::unique_ptr<QtProcessService> m_process;
+    UpdateGate *m_gate = nullptr;
     QStringList m_warnings;
 };
 

@@ -1,0 +1,125 @@
+#include "updategate.h"
+#include "appcontext.h"
+#include "core/log.h"
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTimer>
+#include <cstdio>
+
+namespace kelvara {
+
+namespace {
+void skipped(const QString &error) { log::debug(QStringLiteral("[UpdateGate] update check skipped:"), error); }
+
+void say(const QString &text)
+{
+    const QByteArray b = text.toUtf8();
+    std::fwrite(b.constData(), 1, size_t(b.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+} // namespace
+
+UpdateGate::UpdateGate(update::Updater *updater, update::ProcessService *process, QObject *parent)
+    : QObject(parent), m_updater(updater), m_process(process)
+{
+}
+
+UpdateGate *UpdateGate::create(QQmlEngine *, QJSEngine *)
+{
+    AppContext *ctx = AppContext::current();
+    UpdateGate *g = ctx && ctx->updateGate ? ctx->updateGate : new UpdateGate(nullptr, nullptr, nullptr);
+    QJSEngine::setObjectOwnership(g, QJSEngine::CppOwnership);
+    return g;
+}
+
+void UpdateGate::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    if (!m_updater || !m_updater->enabled()) {
+        emit finished();
+        return;
+    }
+    m_updater->check([this](std::optional<update::Offer> offer, const QString &error) {
+        if (!error.isEmpty()) {
+            fail(error);
+            return;
+        }
+        if (!offer) {
+            emit finished();
+            return;
+        }
+        m_offer = offer;
+        m_prompt = update::promptText(*offer);
+        m_asking = true;
+        emit changed();
+    });
+}
+
+void UpdateGate::dialogShown()
+{
+    const QString answer = qEnvironmentVariable("KELVARA_TEST_UPDATE_ANSWER");
+    if (answer.isEmpty())
+        return;
+    say(QStringLiteral("[UpdateGate] dialog:\n") + m_prompt);
+    QTimer::singleShot(100, this, [this, answer] {
+        if (answer == QLatin1String("ok"))
+            accept();
+        else
+            decline();
+    });
+}
+
+void UpdateGate::decline()
+{
+    if (!m_asking)
+        return;
+    // Nothing is kept: the question comes back at the next start.
+    m_asking = false;
+    emit changed();
+    emit finished();
+}
+
+void UpdateGate::accept()
+{
+    if (!m_asking || !m_offer)
+        return;
+    m_asking = false;
+    emit changed();
+    m_updater->downloadAndInstall(*m_offer, [this](const QString &error) {
+        if (!error.isEmpty()) {
+            fail(error);
+            return;
+        }
+        QStringList args = QCoreApplication::arguments().mid(1);
+        if (m_process)
+            m_process->restart(QCoreApplication::applicationFilePath(), args);
+        emit finished();
+    });
+}
+
+void UpdateGate::fail(const QString &error)
+{
+    skipped(error);
+    m_asking = false;
+    emit changed();
+    emit finished();
+}
+
+void QtProcessService::restart(const QString &program, const QStringList &arguments)
+{
+    if (qEnvironmentVariable("KELVARA_TEST_NO_RESTART") == QLatin1String("1")) {
+        say(QStringLiteral("[UpdateGate] restart: ") + program);
+        QCoreApplication::quit();
+        return;
+    }
+    if (!QProcess::startDetached(program, arguments)) {
+        skipped(QStringLiteral("the new version could not be started"));
+        return;
+    }
+    QCoreApplication::quit();
+}
+
+} // namespace kelvara

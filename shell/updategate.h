@@ -1,0 +1,51 @@
+#pragma once
+// The update prompt: once per start, after the first screen is shown, asks
+// the feed for a newer signed release and, with the user's consent,
+// installs it and restarts. A failure is logged and changes nothing.
+#include "core/update/updater.h"
+#include <QObject>
+#include <QQmlEngine>
+
+namespace kelvara {
+
+class UpdateGate : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool asking READ asking NOTIFY changed)
+    Q_PROPERTY(QString prompt READ prompt NOTIFY changed)
+public:
+    UpdateGate(update::Updater *updater, update::ProcessService *process, QObject *parent);
+    static UpdateGate *create(QQmlEngine *, QJSEngine *);
+
+    bool asking() const { return m_asking; }
+    QString prompt() const { return m_prompt; }
+    // Runs the check once (later calls do nothing).
+    void start();
+    Q_INVOKABLE void accept();
+    Q_INVOKABLE void decline();
+    // The dialog reports that it is on screen (a test may answer it then).
+    Q_INVOKABLE void dialogShown();
+
+signals:
+    void changed();
+    // The cycle is over: no update, declined, failed or restarting.
+    void finished();
+
+private:
+    void fail(const QString &error);
+    update::Updater *m_updater;
+    update::ProcessService *m_process;
+    std::optional<update::Offer> m_offer;
+    bool m_started = false;
+    bool m_asking = false;
+    QString m_prompt;
+};
+
+// Restarts through the system: starts the program again and quits.
+class QtProcessService final : public update::ProcessService {
+public:
+    void restart(const QString &program, const QStringList &arguments) override;
+};
+
+} // namespace kelvara

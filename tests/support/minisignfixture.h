@@ -1,0 +1,53 @@
+#pragma once
+// Keys and signatures made at test time by the real minisign tool.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace kelvara::test {
+
+struct MinisignKey {
+    QTemporaryDir dir;
+    bool ok = false;
+    QString pubPath() const { return dir.filePath("key.pub"); }
+    QString secPath() const { return dir.filePath("key.sec"); }
+
+    MinisignKey()
+    {
+        QProcess p;
+        p.start("minisign", {"-G", "-W", "-p", pubPath(), "-s", secPath()});
+        ok = p.waitForFinished(20000) && p.exitCode() == 0;
+    }
+    // The public key as the update configuration carries it: the Base64
+    // text of the key file.
+    QString configKey() const
+    {
+        QFile f(pubPath());
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll().toBase64()) : QString();
+    }
+    // Signs `data` (prehashed by default, legacy on request) and returns
+    // the .minisig text.
+    QString sign(const QByteArray &data, const QString &trusted = "timestamp:1 file:kelvara", bool legacy = false) const
+    {
+        const QString file = dir.filePath("payload.bin");
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly))
+            return {};
+        f.write(data);
+        f.close();
+        QStringList args = {"-S", "-s", secPath(), "-m", file, "-t", trusted, "-x", file + ".minisig"};
+        if (legacy)
+            args << "-l";
+        QProcess p;
+        p.start("minisign", args);
+        if (!p.waitForFinished(20000) || p.exitCode() != 0)
+            return {};
+        QFile sig(file + ".minisig");
+        return sig.open(QIODevice::ReadOnly) ? QString::fromUtf8(sig.readAll()) : QString();
+    }
+};
+
+inline QString base64(const QString &text) { return QString::fromLatin1(text.toUtf8().toBase64()); }
+
+} // namespace kelvara::test
