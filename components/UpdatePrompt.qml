@@ -12,13 +12,14 @@ Popup {
     focus: true
     padding: 0
     visible: UpdateGate.asking
-    closePolicy: Popup.NoAutoClose
+    // Escape answers Cancel.
+    closePolicy: Popup.CloseOnEscape
     anchors.centerIn: parent
     width: Math.min(440, (parent ? parent.width : 440) - 32)
     Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.55) }
     background: Rectangle { radius: 18; color: Theme.surface; border.color: Theme.border }
     onOpened: UpdateGate.dialogShown()
-    Keys.onEscapePressed: UpdateGate.decline()
+    onClosed: if (UpdateGate.asking) UpdateGate.decline()
 
     contentItem: Column {
         padding: 22

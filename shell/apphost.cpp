@@ -25,6 +25,9 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <cstdio>
 
 namespace kelvara {
 
@@ -113,11 +116,46 @@ void installFonts()
     QGuiApplication::setFont(f);
 }
 
-AppHost::AppHost(QObject *parent) : QObject(parent) {}
+namespace {
+// QML also reports some faults (attached properties on the wrong type,
+// bad assignments found late) through the message log rather than the
+// engine's warnings; the host collects those too.
+AppHost *g_listening = nullptr;
+QtMessageHandler g_previous = nullptr;
+
+void qmlMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QByteArray category(context.category ? context.category : "");
+    const bool fromQml = category == "qml" || category == "js" || category.startsWith("qt.qml")
+                         || message.contains(QLatin1String(".qml:")) || message.contains(QLatin1String("_QMLTYPE_"));
+    if (g_listening && type >= QtWarningMsg && fromQml)
+        QMetaObject::invokeMethod(g_listening, "noteWarning", Qt::DirectConnection, Q_ARG(QString, message));
+    if (g_previous)
+        g_previous(type, context, message);
+}
+} // namespace
+
+AppHost::AppHost(QObject *parent) : QObject(parent)
+{
+    static const bool installed = [] {
+        g_previous = qInstallMessageHandler(qmlMessages);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    g_listening = this;
+}
+
+void AppHost::noteWarning(const QString &message)
+{
+    if (!m_warnings.contains(message))
+        m_warnings << message;
+}
 
 AppHost::~AppHost()
 {
     m_engine.reset();
+    if (g_listening == this)
+        g_listening = nullptr;
 }
 
 bool AppHost::start(const HostOptions &o, QString *error)
@@ -157,7 +195,7 @@ bool AppHost::start(const HostOptions &o, QString *error)
     m_engine->setOutputWarningsToStandardError(false);
     connect(m_engine.get(), &QQmlEngine::warnings, this, [this](const QList<QQmlError> &list) {
         for (const auto &w : list) {
-            m_warnings << w.toString();
+            noteWarning(w.toString());
             qWarning().noquote() << w.toString();
         }
     });
@@ -176,6 +214,8 @@ bool AppHost::start(const HostOptions &o, QString *error)
         auto once = std::make_shared<QMetaObject::Connection>();
         *once = connect(w, &QQuickWindow::frameSwapped, this, [this, once] {
             disconnect(*once);
+            if (qEnvironmentVariableIsSet("KELVARA_STARTUP_REPORT"))
+                reportStartup();
             QTimer::singleShot(0, m_gate, &UpdateGate::start);
         });
     }
@@ -183,6 +223,34 @@ bool AppHost::start(const HostOptions &o, QString *error)
     // once the interface is up.
     QTimer::singleShot(0, this, [this] { m_data.sessions()->startMigration(); });
     return true;
+}
+
+qint64 startupMilliseconds()
+{
+    static QElapsedTimer since = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return since.elapsed();
+}
+
+void AppHost::reportStartup()
+{
+    // Time since the process started and its peak resident memory.
+    qint64 peakKb = 0;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:"))
+                peakKb = line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    const QByteArray text = QStringLiteral("first frame after %1 ms; peak memory %2 MB\n")
+                                .arg(startupMilliseconds())
+                                .arg(double(peakKb) / 1024.0, 0, 'f', 1)
+                                .toUtf8();
+    std::fwrite(text.constData(), 1, size_t(text.size()), stderr);
+    if (qEnvironmentVariable("KELVARA_STARTUP_REPORT") == QLatin1String("quit"))
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
 QQuickWindow *AppHost::window() const

@@ -93,8 +93,10 @@ public:
     DataHost &data() { return m_data; }
     // QML warnings and errors seen since the start.
     QStringList warnings() const { return m_warnings; }
+    Q_INVOKABLE void noteWarning(const QString &message);
 
 private:
+    void reportStartup();
     DataHost m_data;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     Router *m_router = nullptr;
@@ -103,6 +105,10 @@ private:
     UpdateGate *m_gate = nullptr;
     QStringList m_warnings;
 };
+
+// Milliseconds since the program started (the first call starts the clock;
+// main calls it first).
+qint64 startupMilliseconds();
 
 // Loads the fonts compiled into the program and makes them the default.
 void installFonts();

@@ -439,3 +439,19 @@ TEST_F(Screens, ResultCardPlaysTheWinSoundAndButtonsTap)
     EXPECT_EQ(out.mix.activeVoices(), 0);
     host.data().context().sound = host.data().sound();
 }
+
+TEST_F(Screens, TheWindowOpensAsTheProgramIsMeantToLook)
+{
+    HostOptions o;
+    o.dataDir = dir.path();
+    QString e;
+    ASSERT_TRUE(host.start(o, &e)) << e.toStdString();
+    QQuickWindow *w = host.window();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    EXPECT_EQ(w->title(), QStringLiteral("Kelvara — когнитивные тренировки"));
+    EXPECT_EQ(w->minimumSize(), QSize(720, 560));
+    EXPECT_EQ(w->visibility(), QWindow::Maximized);
+    EXPECT_FALSE(w->flags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(w->flags() & Qt::FramelessWindowHint);
+}
