@@ -1,7 +1,8 @@
 #pragma once
-// The audio output: one long-lived sink that pulls the mixer's stream with
-// a short buffer. Created on first need; when the system has no audio
-// output every sound call stays silent.
+// The audio output: one long-lived sink fed from the mixer with a short
+// buffer. It opens on the first sound; desktop outputs need no unlocking by
+// a first pointer or key input, so none is waited for. When the system has
+// no audio output every sound call stays silent.
 #include "core/sound/soundservice.h"
 #include <QObject>
 #include <memory>

@@ -96,6 +96,18 @@ TEST(Cli, BadInputGivesAMessageAndChangesNothing)
     EXPECT_NE(kelvara({"--data-dir", data, "--sessions", "--stats"}).code, 0);
 }
 
+TEST(Cli, AStartThatCannotOpenItsDataEndsWithAClearMessage)
+{
+    // /proc cannot hold the data folder, not even for root.
+    const Outcome r = kelvara({"--data-dir", "/proc/kelvara-data", "--screenshot", "/tmp/never.png"});
+    EXPECT_NE(r.code, 0);
+    EXPECT_TRUE(r.err.contains("Kelvara could not start")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("/proc/kelvara-data"));
+    const Outcome data = kelvara({"--data-dir", "/proc/kelvara-data", "--sessions"});
+    EXPECT_NE(data.code, 0);
+    EXPECT_TRUE(data.err.contains("/proc/kelvara-data"));
+}
+
 TEST(Cli, ScreenshotsRenderKnownRoutesAndRefuseUnknownOnes)
 {
     QTemporaryDir d;
