@@ -211,7 +211,26 @@ bool performAction(QQuickWindow *w, const QString &name, QString *problem)
         *problem = QStringLiteral("no visible item of that name");
         return false;
     }
+    // Scroll the item into view first, as a user would.
+    for (QQuickItem *p = it->parentItem(); p; p = p->parentItem()) {
+        if (!p->inherits("QQuickFlickable"))
+            continue;
+        QQuickItem *content = p->property("contentItem").value<QQuickItem *>();
+        if (!content)
+            break;
+        const QRectF r = it->mapRectToItem(content, QRectF(0, 0, it->width(), it->height()));
+        const double y = p->property("contentY").toDouble();
+        const double maxY = std::max(0.0, p->property("contentHeight").toDouble() - p->height());
+        if (r.top() < y || r.bottom() > y + p->height())
+            p->setProperty("contentY", std::clamp(r.center().y() - p->height() / 2, 0.0, maxY));
+        break;
+    }
+    QCoreApplication::processEvents();
     const QPointF scene = it->mapToScene(QPointF(it->width() / 2, it->height() / 2));
+    if (!QRectF(0, 0, w->width(), w->height()).contains(scene)) {
+        *problem = QStringLiteral("the item is outside the window");
+        return false;
+    }
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, scene.toPoint());
     return true;
 }
