@@ -3,7 +3,7 @@
 # what is already there. Run as root (or with sudo available).
 set -eu
 
-PACKAGES="build-essential cmake ninja-build ccache git pkg-config
+PACKAGES="build-essential cmake ninja-build ccache git pkg-config file dpkg-dev
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-shapes qml6-module-qtquick-window qml6-module-qtquick-templates
