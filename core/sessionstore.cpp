@@ -439,6 +439,32 @@ QList<GameStats> SessionStore::getAllStats()
 
 std::optional<QJsonObject> SessionStore::getBestResults(const QString &gameType)
 {
+    // In the row form only the columns are scanned and one record is read.
+    if (SessionTable *t = m_d.store->sessionTable()) {
+        QString e;
+        const auto st = t->state(&e);
+        if (e.isEmpty() && st == SessionTable::State::Absent)
+            return std::nullopt;
+        if (e.isEmpty() && st == SessionTable::State::Table) {
+            const auto rows = t->statRows(gameType, &e);
+            if (!rows) {
+                log::warn(kReadFailed, e);
+                return std::nullopt;
+            }
+            const SessionStatRow *best = nullptr;
+            for (const auto &r : *rows)
+                if (r.time && (!best || *r.time < *best->time))
+                    best = &r;
+            if (!best)
+                return std::nullopt;
+            auto recs = t->recordsBySeq({best->seq}, &e);
+            if (!recs || recs->isEmpty())
+                return std::nullopt;
+            QJsonObject record = recs->first();
+            applyLegacyRewrite(record);
+            return record;
+        }
+    }
     std::optional<QJsonObject> best;
     double bestTime = 0;
     for (const auto &s : getSessions()) {
