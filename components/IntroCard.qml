@@ -14,6 +14,9 @@ Item {
     // A game whose play is not there yet: no start, a "coming soon" badge.
     property bool comingSoon: false
     readonly property string picture: Catalogue.pictureForNameKey(nameKey)
+    // The game's first colour for tints, or its second where the first
+    // would vanish into the card.
+    readonly property color accent: Kit.readableAccent(gradient, Theme.surface)
     signal start()
     signal back()
 
@@ -131,7 +134,7 @@ Item {
                 visible: root.comingSoon
                 title: L.t("comingSoon")
                 icon: "time-outline"
-                iconColor: root.gradient[0]
+                iconColor: root.accent
                 Text {
                     width: parent.width
                     text: L.t("comingSoonBody")
@@ -145,7 +148,7 @@ Item {
                 width: parent.width
                 title: L.t("title_how_it_works")
                 icon: "information-circle"
-                iconColor: root.gradient[0]
+                iconColor: root.accent
                 Text {
                     width: parent.width
                     text: L.t(root.descriptionKey)
@@ -172,8 +175,8 @@ Item {
                             width: 40
                             height: 40
                             radius: 12
-                            color: Qt.rgba(Qt.color(root.gradient[0]).r, Qt.color(root.gradient[0]).g, Qt.color(root.gradient[0]).b, 0x20 / 255)
-                            Icon { anchors.centerIn: parent; name: modelData.icon; color: root.gradient[0]; size: 22 }
+                            color: Qt.rgba(root.accent.r, root.accent.g, root.accent.b, 0x20 / 255)
+                            Icon { anchors.centerIn: parent; name: modelData.icon; color: root.accent; size: 22 }
                         }
                         Text {
                             width: parent.width - 52
@@ -236,6 +239,6 @@ Item {
         titleText: L.t(root.nameKey)
         skillText: L.t(root.skillKey)
         bodyText: L.t(root.descriptionKey)
-        accent: root.gradient[0]
+        accent: root.accent
     }
 }

@@ -7,7 +7,8 @@ import Kelvara
 QtObject {
     // The text of a key in the current language (with its fallbacks).
     function t(key) {
-        return I18n.language !== "" ? I18n.t(key) : I18n.t(key)
+        I18n.language // read for the binding's sake
+        return I18n.t(key)
     }
     // The text of a key with its {name} placeholders filled from `values`.
     function tf(key, values) {

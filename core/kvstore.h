@@ -1,6 +1,7 @@
 #pragma once
 // The key-value store of text values that holds all of Kelvara's data.
 // Every operation reports failure as a value; none throws.
+#include <QDateTime>
 #include <QJsonObject>
 #include <QList>
 #include <QPair>
@@ -93,5 +94,10 @@ public:
 };
 
 inline const QString kSessionsKey = QStringLiteral("kelvara_sessions");
+
+// Keeps a stored text that cannot be read under a key of its own (the key,
+// "_unreadable_" and the UTC time), so that the next write of the key does
+// not destroy it. Logs where it went.
+KvStatus keepUnreadableAside(KeyValueStore &store, const QString &key, const QString &text, const QDateTime &nowUtc);
 
 } // namespace kelvara

@@ -52,12 +52,7 @@ Route resolveRoute(const QString &pathWithQuery)
 
 std::optional<data::HelpEntry> helpForPath(const QString &path)
 {
-    QString p = path;
-    const qsizetype q = p.indexOf(QLatin1Char('?'));
-    if (q >= 0)
-        p = p.left(q);
-    while (p.endsWith(QLatin1Char('/')))
-        p.chop(1);
+    const QString p = normalise(path.section(QLatin1Char('?'), 0, 0));
     const qsizetype g = p.indexOf(QStringLiteral("/games/"));
     if (g < 0)
         return std::nullopt;

@@ -205,12 +205,9 @@ SessionStore::ListRead SessionStore::readList()
 
 void SessionStore::keepAside(const QString &raw)
 {
-    const QString key = QStringLiteral("kelvara_sessions_unreadable_")
-                        + m_d.clock->nowUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmsszzz'Z'"));
-    const KvStatus st = m_d.store->set(key, raw);
+    const KvStatus st = keepUnreadableAside(*m_d.store, kSessionsKey, raw, m_d.clock->nowUtc());
     if (!st.ok)
         throw std::runtime_error(st.error.toStdString());
-    log::warn(QStringLiteral("Unreadable session list kept aside under"), key);
 }
 
 bool SessionStore::appendToList(const QJsonObject &record)
@@ -343,64 +340,65 @@ QList<SessionStatRow> rowsFromList(const QList<QJsonObject> &list)
 }
 } // namespace
 
-GameStats SessionStore::getStats(const QString &gameType)
+SessionStore::StatSource SessionStore::statSource(const QString &gameType)
 {
-    QList<qint64> best;
-    if (SessionTable *t = m_d.store->sessionTable(); t) {
+    // In the row form only the columns are read, and records only for the
+    // rows asked for.
+    if (SessionTable *t = m_d.store->sessionTable()) {
         QString e;
         const auto st = t->state(&e);
         if (e.isEmpty() && st != SessionTable::State::Raw) {
-            auto rows = st == SessionTable::State::Table ? t->statRows(gameType, &e)
-                                                         : std::optional<QList<SessionStatRow>>(QList<SessionStatRow>{});
-            if (!rows) {
-                log::warn(kReadFailed, e);
-                rows = QList<SessionStatRow>{};
+            StatSource src;
+            if (st == SessionTable::State::Table) {
+                auto rows = t->statRows(gameType, &e);
+                if (rows)
+                    src.rows = std::move(*rows);
+                else
+                    log::warn(kReadFailed, e);
             }
-            GameStats s = statsFromRows(gameType, *rows, &best);
-            if (!best.isEmpty()) {
-                auto recs = t->recordsBySeq(best, &e);
-                for (auto r : recs.value_or(QList<QJsonObject>{})) {
+            src.records = [t](const QList<qint64> &seqs) {
+                QString err;
+                QList<QJsonObject> recs = t->recordsBySeq(seqs, &err).value_or(QList<QJsonObject>{});
+                for (auto &r : recs)
                     applyLegacyRewrite(r);
-                    s.bestResults.append(r);
-                }
-            }
-            return s;
-        }
-        if (!e.isEmpty()) {
-            log::warn(kReadFailed, e);
-            return statsFromRows(gameType, {}, &best);
+                return recs;
+            };
+            return src;
         }
     }
-    const QList<QJsonObject> list = getSessions();
-    QList<SessionStatRow> rows;
-    for (const auto &r : rowsFromList(list))
-        if (r.gameType == gameType)
-            rows.append(r);
-    GameStats s = statsFromRows(gameType, rows, &best);
-    for (qint64 seq : best)
-        s.bestResults.append(list.at(seq));
+    // The whole list, parsed (a failed read is logged there and counts as
+    // empty).
+    auto list = std::make_shared<QList<QJsonObject>>(getSessions());
+    StatSource src;
+    for (const auto &r : rowsFromList(*list))
+        if (gameType.isNull() || r.gameType == gameType)
+            src.rows.append(r);
+    src.records = [list](const QList<qint64> &seqs) {
+        QList<QJsonObject> recs;
+        for (qint64 seq : seqs)
+            recs.append(list->at(seq));
+        return recs;
+    };
+    return src;
+}
+
+GameStats SessionStore::getStats(const QString &gameType)
+{
+    const StatSource src = statSource(gameType.isNull() ? QStringLiteral("") : gameType);
+    QList<qint64> best;
+    GameStats s = statsFromRows(gameType, src.rows, &best);
+    if (!best.isEmpty())
+        s.bestResults = src.records(best);
     return s;
 }
 
 QList<GameStats> SessionStore::getAllStats()
 {
     // One pass over the rows, grouped by type in order of first occurrence.
-    QList<SessionStatRow> all;
-    std::optional<QList<QJsonObject>> list;
-    SessionTable *t = m_d.store->sessionTable();
-    QString e;
-    const bool rowsForm = t && t->state(&e) != SessionTable::State::Raw && e.isEmpty();
-    if (rowsForm) {
-        all = t->statRows(QString(), &e).value_or(QList<SessionStatRow>{});
-        if (!e.isEmpty())
-            log::warn(kReadFailed, e);
-    } else {
-        list = getSessions();
-        all = rowsFromList(*list);
-    }
+    const StatSource src = statSource(QString());
     QHash<QString, QList<SessionStatRow>> byType;
     QStringList order = data::gameIds();
-    for (const auto &r : all) {
+    for (const auto &r : src.rows) {
         if (r.gameType.isEmpty())
             continue;
         auto it = byType.find(r.gameType);
@@ -420,17 +418,10 @@ QList<GameStats> SessionStore::getAllStats()
         bests.append(best);
         wanted += best;
     }
+    const QList<QJsonObject> recs = wanted.isEmpty() ? QList<QJsonObject>{} : src.records(wanted);
     QHash<qint64, QJsonObject> records;
-    if (rowsForm) {
-        auto recs = t->recordsBySeq(wanted, &e).value_or(QList<QJsonObject>{});
-        for (qsizetype i = 0; i < recs.size() && i < wanted.size(); ++i) {
-            applyLegacyRewrite(recs[i]);
-            records.insert(wanted[i], recs[i]);
-        }
-    } else {
-        for (qint64 seq : wanted)
-            records.insert(seq, list->at(seq));
-    }
+    for (qsizetype i = 0; i < recs.size() && i < wanted.size(); ++i)
+        records.insert(wanted[i], recs[i]);
     for (qsizetype i = 0; i < out.size(); ++i)
         for (qint64 seq : bests[i])
             out[i].bestResults.append(records.value(seq));
@@ -439,46 +430,16 @@ QList<GameStats> SessionStore::getAllStats()
 
 std::optional<QJsonObject> SessionStore::getBestResults(const QString &gameType)
 {
-    // In the row form only the columns are scanned and one record is read.
-    if (SessionTable *t = m_d.store->sessionTable()) {
-        QString e;
-        const auto st = t->state(&e);
-        if (e.isEmpty() && st == SessionTable::State::Absent)
-            return std::nullopt;
-        if (e.isEmpty() && st == SessionTable::State::Table) {
-            const auto rows = t->statRows(gameType, &e);
-            if (!rows) {
-                log::warn(kReadFailed, e);
-                return std::nullopt;
-            }
-            const SessionStatRow *best = nullptr;
-            for (const auto &r : *rows)
-                if (r.time && (!best || *r.time < *best->time))
-                    best = &r;
-            if (!best)
-                return std::nullopt;
-            auto recs = t->recordsBySeq({best->seq}, &e);
-            if (!recs || recs->isEmpty())
-                return std::nullopt;
-            QJsonObject record = recs->first();
-            applyLegacyRewrite(record);
-            return record;
-        }
-    }
-    std::optional<QJsonObject> best;
-    double bestTime = 0;
-    for (const auto &s : getSessions()) {
-        if (effectiveGameType(s) != gameType)
-            continue;
-        const auto t = numberField(s, QStringLiteral("time_seconds"));
-        if (!t)
-            continue;
-        if (!best || *t < bestTime) {
-            best = s;
-            bestTime = *t;
-        }
-    }
-    return best;
+    // The smallest time of all the type's sessions; the earlier one on ties.
+    const StatSource src = statSource(gameType.isNull() ? QStringLiteral("") : gameType);
+    const SessionStatRow *best = nullptr;
+    for (const auto &r : src.rows)
+        if (r.time && (!best || *r.time < *best->time))
+            best = &r;
+    if (!best)
+        return std::nullopt;
+    const QList<QJsonObject> recs = src.records({best->seq});
+    return recs.isEmpty() ? std::nullopt : std::optional<QJsonObject>(recs.first());
 }
 
 void SessionStore::startMigration()

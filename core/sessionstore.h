@@ -67,6 +67,13 @@ private:
     ListRead readList();
     bool appendToList(const QJsonObject &record);
     void keepAside(const QString &raw);
+    // The statistics' view of the stored list: one row per session of a
+    // type (all types for a null type) and a way to fetch whole records.
+    struct StatSource {
+        QList<SessionStatRow> rows;
+        std::function<QList<QJsonObject>(const QList<qint64> &seqs)> records;
+    };
+    StatSource statSource(const QString &gameType);
     static GameStats statsFromRows(const QString &gameType, const QList<SessionStatRow> &rows,
                                    QList<qint64> *bestSeqs);
 

@@ -1,6 +1,7 @@
 #include "theme.h"
 #include <QHash>
 #include <QStringList>
+#include <cmath>
 
 namespace kelvara {
 
@@ -58,5 +59,16 @@ double gradientBrightness(const QStringList &colours)
 }
 
 bool useDarkText(const QStringList &colours) { return gradientBrightness(colours) > 0.62; }
+
+QString readableAccent(const QStringList &gradient, const QString &surface)
+{
+    if (gradient.isEmpty())
+        return {};
+    const double ground = gradientBrightness({surface});
+    auto distance = [&](const QString &c) { return std::abs(gradientBrightness({c}) - ground); };
+    if (gradient.size() < 2 || distance(gradient[0]) >= 0.25)
+        return gradient[0];
+    return distance(gradient[1]) > distance(gradient[0]) ? gradient[1] : gradient[0];
+}
 
 } // namespace kelvara

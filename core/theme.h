@@ -24,5 +24,10 @@ Palette palette(bool dark, const QString &accent);
 double gradientBrightness(const QStringList &colours);
 // Dark text goes on gradients brighter than 0.62.
 bool useDarkText(const QStringList &colours);
+// The gradient colour to tint icons with on a surface: the first one,
+// unless its brightness is too close to the surface's (a near-black
+// gradient on a dark card, a pale one on a white card); then the one that
+// stands out more.
+QString readableAccent(const QStringList &gradient, const QString &surface);
 
 } // namespace kelvara

@@ -50,16 +50,6 @@ std::optional<QDate> parseDateKey(const QString &key)
     return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
 }
 
-// Keeps a stored text that cannot be read aside, so that a later write of
-// the key does not destroy it.
-bool keepAside(KeyValueStore *store, const QString &key, const QString &text, const QDateTime &now)
-{
-    const QString aside = key + QStringLiteral("_unreadable_") + now.toString(QStringLiteral("yyyyMMdd'T'HHmmsszzz'Z'"));
-    const KvStatus st = store->set(aside, text);
-    if (st.ok)
-        log::warn(QStringLiteral("Unreadable stored value kept aside under"), aside);
-    return st.ok;
-}
 } // namespace
 
 TokenService::TokenService(KeyValueStore *store, WallClock *clock) : m_store(store), m_clock(clock) {}
@@ -83,7 +73,7 @@ void TokenService::load()
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(v.value->toUtf8(), &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject()) {
-        m_writable = keepAside(m_store, kTokensKey, *v.value, m_clock->nowUtc());
+        m_writable = keepUnreadableAside(*m_store, kTokensKey, *v.value, m_clock->nowUtc()).ok;
         return;
     }
     const QJsonObject o = doc.object();
@@ -151,7 +141,7 @@ QJsonObject TokenService::readStreaks(bool *writable)
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(v.value->toUtf8(), &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject()) {
-        *writable = keepAside(m_store, kStreakKey, *v.value, m_clock->nowUtc());
+        *writable = keepUnreadableAside(*m_store, kStreakKey, *v.value, m_clock->nowUtc()).ok;
         return {};
     }
     return doc.object();

@@ -25,6 +25,7 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QMutexLocker>
 #include <QElapsedTimer>
 #include <QFile>
 #include <cstdio>
@@ -129,7 +130,7 @@ void qmlMessages(QtMsgType type, const QMessageLogContext &context, const QStrin
     const bool fromQml = category == "qml" || category == "js" || category.startsWith("qt.qml")
                          || message.contains(QLatin1String(".qml:")) || message.contains(QLatin1String("_QMLTYPE_"));
     if (g_listening && type >= QtWarningMsg && fromQml)
-        QMetaObject::invokeMethod(g_listening, "noteWarning", Qt::DirectConnection, Q_ARG(QString, message));
+        g_listening->noteWarning(message);
     if (g_previous)
         g_previous(type, context, message);
 }
@@ -147,8 +148,16 @@ AppHost::AppHost(QObject *parent) : QObject(parent)
 
 void AppHost::noteWarning(const QString &message)
 {
+    // Messages may come from the image loader's thread.
+    QMutexLocker lock(&m_warningsMutex);
     if (!m_warnings.contains(message))
         m_warnings << message;
+}
+
+QStringList AppHost::warnings() const
+{
+    QMutexLocker lock(&m_warningsMutex);
+    return m_warnings;
 }
 
 AppHost::~AppHost()
@@ -207,7 +216,7 @@ bool AppHost::start(const HostOptions &o, QString *error)
     m_engine->setInitialProperties(initial);
     m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Kelvara/app/_layout.qml")));
     if (m_engine->rootObjects().isEmpty()) {
-        *error = QStringLiteral("The interface could not be loaded:\n") + m_warnings.join(QLatin1Char('\n'));
+        *error = QStringLiteral("The interface could not be loaded:\n") + warnings().join(QLatin1Char('\n'));
         return false;
     }
     if (QQuickWindow *w = window()) {

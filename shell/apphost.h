@@ -2,6 +2,7 @@
 // One run of the program: the data folder and its store, the services, the
 // QML engine and the window.
 #include "appcontext.h"
+#include <QMutex>
 #include <QObject>
 #include <QSize>
 #include <QStringList>
@@ -92,8 +93,8 @@ public:
     UpdateGate *updateGate() const { return m_gate; }
     DataHost &data() { return m_data; }
     // QML warnings and errors seen since the start.
-    QStringList warnings() const { return m_warnings; }
-    Q_INVOKABLE void noteWarning(const QString &message);
+    QStringList warnings() const;
+    void noteWarning(const QString &message);
 
 private:
     void reportStartup();
@@ -103,6 +104,7 @@ private:
     update::Updater *m_updater = nullptr;
     std::unique_ptr<QtProcessService> m_process;
     UpdateGate *m_gate = nullptr;
+    mutable QMutex m_warningsMutex;
     QStringList m_warnings;
 };
 

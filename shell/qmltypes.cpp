@@ -86,6 +86,7 @@ QString I18nObject::t(const QString &key) const { return Dictionaries::builtIn()
 namespace {
 QVariantMap gameMap(const data::Game &g)
 {
+    const QString picture = data::Catalogue::builtIn().gameIcon(g.id);
     return QVariantMap{{QStringLiteral("id"), g.id},
                        {QStringLiteral("nameKey"), g.nameKey},
                        {QStringLiteral("descKey"), g.descKey},
@@ -95,57 +96,47 @@ QVariantMap gameMap(const data::Game &g)
                        {QStringLiteral("route"), g.route},
                        {QStringLiteral("category"), g.category},
                        {QStringLiteral("hideFromMenu"), g.hideFromMenu},
-                       {QStringLiteral("picture"), data::Catalogue::builtIn().gameIcon(g.id).isEmpty() ? QString() : QStringLiteral("qrc") + data::Catalogue::builtIn().gameIcon(g.id)}};
+                       {QStringLiteral("picture"), picture.isEmpty() ? QString() : QStringLiteral("qrc") + picture}};
 }
 } // namespace
 
-QVariantList CatalogueObject::games() const
+CatalogueObject::CatalogueObject(QObject *parent) : QObject(parent)
 {
-    QVariantList out;
-    for (const auto &g : data::Catalogue::builtIn().games())
-        out.append(gameMap(g));
-    return out;
-}
-
-QVariantList CatalogueObject::sections() const
-{
+    // The catalogue never changes during a run: its QML form is built once.
     const auto &cat = data::Catalogue::builtIn();
-    QVariantList out;
+    for (const auto &g : cat.games()) {
+        const QVariantMap m = gameMap(g);
+        m_games.append(m);
+        m_byId.insert(g.id, m);
+    }
     for (const auto &c : cat.categories()) {
         QVariantList games;
         for (const auto &g : cat.games())
             if (g.category == c.id && !g.hideFromMenu)
-                games.append(gameMap(g));
+                games.append(m_byId.value(g.id));
         if (games.isEmpty())
             continue;
-        out.append(QVariantMap{{QStringLiteral("id"), c.id},
-                               {QStringLiteral("titleKey"), c.titleKey},
-                               {QStringLiteral("icon"), c.icon},
-                               {QStringLiteral("color"), c.color},
-                               {QStringLiteral("games"), games}});
+        m_sections.append(QVariantMap{{QStringLiteral("id"), c.id},
+                                      {QStringLiteral("titleKey"), c.titleKey},
+                                      {QStringLiteral("icon"), c.icon},
+                                      {QStringLiteral("color"), c.color},
+                                      {QStringLiteral("games"), games}});
     }
-    return out;
-}
-
-QVariantMap CatalogueObject::counts() const
-{
-    QVariantMap out;
-    const auto c = data::Catalogue::builtIn().counts();
-    for (auto it = c.begin(); it != c.end(); ++it)
-        out.insert(it.key(), it.value());
-    return out;
+    const auto counts = cat.counts();
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        m_counts.insert(it.key(), it.value());
 }
 
 QVariant CatalogueObject::game(const QString &id) const
 {
-    const data::Game *g = data::Catalogue::builtIn().byId(id);
-    return g ? QVariant(gameMap(*g)) : QVariant();
+    const auto it = m_byId.constFind(id);
+    return it == m_byId.constEnd() ? QVariant() : QVariant(*it);
 }
 
 QVariant CatalogueObject::gameForPath(const QString &path) const
 {
     const data::Game *g = data::Catalogue::builtIn().byRoute(resolveRoute(path).path);
-    return g ? QVariant(gameMap(*g)) : QVariant();
+    return g ? game(g->id) : QVariant();
 }
 
 QString CatalogueObject::pictureForNameKey(const QString &nameKey) const
@@ -170,6 +161,14 @@ bool KitObject::useDarkText(const QVariantList &gradient) const
     for (const auto &v : gradient)
         colours << v.toString();
     return kelvara::useDarkText(colours);
+}
+
+QString KitObject::readableAccent(const QVariantList &gradient, const QColor &surface) const
+{
+    QStringList colours;
+    for (const auto &v : gradient)
+        colours << v.toString();
+    return kelvara::readableAccent(colours, surface.name());
 }
 
 int KitObject::tokenDelta(double score, double errors) const { return kelvara::tokenDelta(score, errors); }

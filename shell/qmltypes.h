@@ -84,22 +84,28 @@ class CatalogueObject : public QObject {
     Q_PROPERTY(QVariantList sections READ sections CONSTANT)
     Q_PROPERTY(QVariantMap counts READ counts CONSTANT)
 public:
-    explicit CatalogueObject(QObject *parent) : QObject(parent) {}
+    explicit CatalogueObject(QObject *parent);
     static CatalogueObject *create(QQmlEngine *, QJSEngine *) { return new CatalogueObject(nullptr); }
     // Every game: {id, nameKey, descKey, skillKey, gradient, icon, route,
     // category, hideFromMenu, picture}.
-    QVariantList games() const;
+    QVariantList games() const { return m_games; }
     // The categories in their order, each {id, titleKey, icon, color, games}
     // with the games listed on home; categories without games left out.
-    QVariantList sections() const;
+    QVariantList sections() const { return m_sections; }
     // {count, memory, attention, logic, intuition, action}: for texts such
     // as L.tf("label_all_48_games", Catalogue.counts).
-    QVariantMap counts() const;
+    QVariantMap counts() const { return m_counts; }
     Q_INVOKABLE QVariant game(const QString &id) const;
     // The game whose route a path is ("/games/corsi/?x=1" included).
     Q_INVOKABLE QVariant gameForPath(const QString &path) const;
     // The picture of the game with this name key as a URL, or empty.
     Q_INVOKABLE QString pictureForNameKey(const QString &nameKey) const;
+
+private:
+    QVariantList m_games;
+    QVariantList m_sections;
+    QVariantMap m_counts;
+    QHash<QString, QVariantMap> m_byId;
 };
 
 class KitObject : public QObject {
@@ -111,6 +117,8 @@ public:
     static KitObject *create(QQmlEngine *, QJSEngine *);
     Q_INVOKABLE QString formatTime(double seconds) const;
     Q_INVOKABLE bool useDarkText(const QVariantList &gradient) const;
+    // The gradient colour that stays visible as a tint on `surface`.
+    Q_INVOKABLE QString readableAccent(const QVariantList &gradient, const QColor &surface) const;
     Q_INVOKABLE int tokenDelta(double score, double errors) const;
     // {nameKey, skillKey, introKey} of the help for a path, or null.
     Q_INVOKABLE QVariant helpFor(const QString &path) const;

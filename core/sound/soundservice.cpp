@@ -38,12 +38,14 @@ bool SoundService::soundEnabled()
     return m_sound;
 }
 
-void SoundService::setSoundEnabled(bool on)
+void SoundService::setFlag(bool &field, const QString &key, bool on)
 {
     load();
-    m_sound = on;
-    store(kSoundKey, on ? QStringLiteral("true") : QStringLiteral("false"));
+    field = on;
+    store(key, on ? QStringLiteral("true") : QStringLiteral("false"));
 }
+
+void SoundService::setSoundEnabled(bool on) { setFlag(m_sound, kSoundKey, on); }
 
 bool SoundService::hapticEnabled()
 {
@@ -51,12 +53,7 @@ bool SoundService::hapticEnabled()
     return m_haptic;
 }
 
-void SoundService::setHapticEnabled(bool on)
-{
-    load();
-    m_haptic = on;
-    store(kHapticKey, on ? QStringLiteral("true") : QStringLiteral("false"));
-}
+void SoundService::setHapticEnabled(bool on) { setFlag(m_haptic, kHapticKey, on); }
 
 bool SoundService::musicEnabled()
 {
@@ -66,9 +63,7 @@ bool SoundService::musicEnabled()
 
 void SoundService::setMusicEnabled(bool on)
 {
-    load();
-    m_music = on;
-    store(kMusicKey, on ? QStringLiteral("true") : QStringLiteral("false"));
+    setFlag(m_music, kMusicKey, on);
     if (on)
         startMusic();
     else
@@ -88,12 +83,21 @@ void SoundService::setSoundPack(const QString &pack)
     store(kPackKey, pack);
 }
 
-void SoundService::playMotif(const Motif &motif)
+void SoundService::playMotif(const Motif &motif, const QString &cacheKey)
 {
     load();
     if (m_sound && !motif.notes.isEmpty()) {
-        if (Mixer *mixer = m_out ? m_out->mixer() : nullptr)
-            mixer->add(renderMotif(motif, waveForPack(m_pack), mixer->sampleRate()));
+        if (Mixer *mixer = m_out ? m_out->mixer() : nullptr) {
+            // A tap renders its motif once per waveform and rate, not on
+            // every press.
+            const Wave wave = waveForPack(m_pack);
+            const QString key = cacheKey + QLatin1Char('/') + QString::number(int(wave)) + QLatin1Char('/')
+                                + QString::number(mixer->sampleRate());
+            auto it = m_rendered.constFind(key);
+            if (it == m_rendered.constEnd())
+                it = m_rendered.insert(key, renderMotif(motif, wave, mixer->sampleRate()));
+            mixer->add(*it);
+        }
     }
     if (m_haptic && !motif.vibration.isEmpty())
         m_vibrator->vibrate(motif.vibration);
@@ -104,10 +108,10 @@ void SoundService::play(const QString &name)
     const auto &table = motifs();
     auto it = table.constFind(name);
     if (it != table.constEnd())
-        playMotif(*it);
+        playMotif(*it, name);
 }
 
-void SoundService::combo(int n) { playMotif(comboMotif(n)); }
+void SoundService::combo(int n) { playMotif(comboMotif(n), QStringLiteral("sndCombo%1").arg(std::clamp(n, 0, 8))); }
 
 void SoundService::playMelodyNote()
 {

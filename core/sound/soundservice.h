@@ -63,9 +63,10 @@ public:
     qint64 melodyNotesPlayed() const { return m_noteCounter; }
 
 private:
-    void playMotif(const Motif &motif);
+    void playMotif(const Motif &motif, const QString &cacheKey);
     void playMelodyNote();
     void store(const QString &key, const QString &value);
+    void setFlag(bool &field, const QString &key, bool on);
 
     KeyValueStore *m_store;
     AudioOut *m_out;
@@ -79,6 +80,7 @@ private:
     QString m_pack;
     int m_musicTimer = -1;
     qint64 m_noteCounter = 0;
+    QHash<QString, QVector<float>> m_rendered;
 };
 
 } // namespace kelvara::sound

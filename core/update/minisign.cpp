@@ -82,7 +82,13 @@ Verification verify(const QByteArray &data, const QString &signature, const Publ
         v.error = QStringLiteral("the signature was made with another key");
         return v;
     }
-    const auto *pk = reinterpret_cast<const unsigned char *>(key.key.constData());
+    auto signs = [&key](const QByteArray &signature, const QByteArray &message) {
+        return crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(signature.constData()),
+                                           reinterpret_cast<const unsigned char *>(message.constData()),
+                                           size_t(message.size()),
+                                           reinterpret_cast<const unsigned char *>(key.key.constData()))
+               == 0;
+    };
     const QByteArray sigBytes = sig.mid(10, 64);
     QByteArray message = data;
     if (alg == "ED") {
@@ -92,20 +98,14 @@ Verification verify(const QByteArray &data, const QString &signature, const Publ
                            reinterpret_cast<const unsigned char *>(data.constData()), size_t(data.size()), nullptr, 0);
         message = hash;
     }
-    if (crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(sigBytes.constData()),
-                                    reinterpret_cast<const unsigned char *>(message.constData()),
-                                    size_t(message.size()), pk)
-        != 0) {
+    if (!signs(sigBytes, message)) {
         v.error = QStringLiteral("the signature does not match the file");
         return v;
     }
     // The trusted comment is signed together with the signature.
     const QByteArray trusted = l[2].mid(int(qstrlen("trusted comment: "))).toUtf8();
     const QByteArray globalMessage = sigBytes + trusted;
-    if (crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(global.constData()),
-                                    reinterpret_cast<const unsigned char *>(globalMessage.constData()),
-                                    size_t(globalMessage.size()), pk)
-        != 0) {
+    if (!signs(global, globalMessage)) {
         v.error = QStringLiteral("the trusted comment does not match its signature");
         return v;
     }

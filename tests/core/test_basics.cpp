@@ -48,6 +48,10 @@ TEST(Theme, TextColourFollowsGradientBrightness)
     EXPECT_EQ(dark.background, QStringLiteral("#000000"));
     EXPECT_EQ(dark.primary, QStringLiteral("#eab308"));
     EXPECT_FALSE(lookForProfile("free").dark);
+    // Tints keep the first colour unless it vanishes into the surface.
+    EXPECT_EQ(readableAccent({"#667eea", "#764ba2"}, "#FFFFFF"), QStringLiteral("#667eea"));
+    EXPECT_EQ(readableAccent({"#0F2027", "#2C5364"}, "#1C1C1E"), QStringLiteral("#2C5364"));
+    EXPECT_EQ(readableAccent({"#a8edea", "#fed6e3"}, "#FFFFFF"), QStringLiteral("#a8edea"));
     EXPECT_EQ(lookForProfile("unknown").accent, QStringLiteral("#0A84FF"));
 }
 

@@ -144,14 +144,14 @@ Item {
                     note: L.t("hint_backward_harder")
                     ChoiceButton {
                         objectName: "direction_forward"
-                        label: game.type === "numbers" ? "1 → 25" : game.forwardLabel
+                        label: game.forwardLabel
                         accent: screen.gradient[0]
                         selected: game.direction === "forward"
                         onChosen: game.direction = "forward"
                     }
                     ChoiceButton {
                         objectName: "direction_backward"
-                        label: game.type === "numbers" ? "25 → 1" : game.backwardLabel
+                        label: game.backwardLabel
                         accent: screen.gradient[0]
                         selected: game.direction === "backward"
                         onChosen: game.direction = "backward"

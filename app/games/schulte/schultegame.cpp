@@ -4,12 +4,7 @@
 
 namespace kelvara {
 
-namespace {
-SystemClock g_clock;
-SystemRandom g_random;
-}
-
-SchulteGame::SchulteGame(QObject *parent) : GameFlow(parent), m_engine(g_clock, g_random) {}
+SchulteGame::SchulteGame(QObject *parent) : GameFlow(parent), m_engine(clock(), random()) {}
 
 void SchulteGame::classBegin()
 {
