@@ -1,53 +1,53 @@
 import QtQuick
+import QtQuick.Controls
 import Kelvara
 
 // A choice of an option row: filled with the game's first colour when
-// chosen; dimmed and not pressable when unavailable.
-Rectangle {
+// chosen; dimmed and not pressable when unavailable; " 🔒" after a locked
+// level's label.
+AbstractButton {
     id: root
-    property string label
-    property string icon: ""
+    property string glyph: ""
     property bool selected: false
     property bool available: true
     property bool locked: false
     property real unavailableOpacity: 0.5
     property color accent: Theme.primary
     signal chosen()
-    height: 44
-    width: Math.max(64, row.implicitWidth + 28)
-    radius: 12
-    color: selected ? accent : Theme.card
-    border.color: selected ? accent : (activeFocus ? Theme.primary : Theme.border)
-    border.width: activeFocus ? 2 : 1
+    enabled: available
+    checked: selected
+    focusPolicy: Qt.StrongFocus
+    implicitHeight: 44
+    implicitWidth: Math.max(64, row.implicitWidth + 28)
     opacity: available ? 1 : unavailableOpacity
-    scale: area.pressed && available ? 0.95 : 1
+    scale: pressed ? 0.95 : 1
     Behavior on scale { NumberAnimation { duration: 90 } }
-    Behavior on color { ColorAnimation { duration: 140 } }
     Accessible.role: Accessible.RadioButton
-    Accessible.name: label
+    Accessible.name: text
     Accessible.checked: selected
-    activeFocusOnTab: available
-    Keys.onReturnPressed: if (available) root.chosen()
-    Keys.onSpacePressed: if (available) root.chosen()
-    Row {
-        id: row
-        anchors.centerIn: parent
-        spacing: 6
-        Icon { name: root.icon; color: root.selected ? "#ffffff" : Theme.text; size: 18; visible: root.icon !== ""; anchors.verticalCenter: parent.verticalCenter }
-        Text {
-            text: root.label + (root.locked ? " 🔒" : "")
-            color: root.selected ? "#ffffff" : Theme.text
-            font.pixelSize: 15
-            font.weight: root.selected ? Font.Bold : Font.Medium
-            anchors.verticalCenter: parent.verticalCenter
+    onClicked: { Sound.hapticTap(); root.chosen() }
+
+    background: Rectangle {
+        radius: 12
+        color: root.selected ? root.accent : Theme.card
+        border.color: root.selected ? root.accent : (root.visualFocus ? Theme.primary : Theme.border)
+        border.width: root.visualFocus ? 2 : 1
+        Behavior on color { ColorAnimation { duration: 140 } }
+    }
+    contentItem: Item {
+        Row {
+            id: row
+            anchors.centerIn: parent
+            spacing: 6
+            Icon { name: root.glyph; color: root.selected ? "#ffffff" : Theme.text; size: 18; visible: root.glyph !== ""; anchors.verticalCenter: parent.verticalCenter }
+            Text {
+                text: root.text + (root.locked ? " 🔒" : "")
+                color: root.selected ? "#ffffff" : Theme.text
+                font.pixelSize: 15
+                font.weight: root.selected ? Font.Bold : Font.Medium
+                anchors.verticalCenter: parent.verticalCenter
+            }
         }
     }
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        enabled: root.available
-        hoverEnabled: true
-        cursorShape: root.available ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onClicked: { Kit.hapticTap(); root.chosen() }
-    }
+    HoverHandler { cursorShape: root.available ? Qt.PointingHandCursor : Qt.ArrowCursor }
 }

@@ -1,16 +1,13 @@
 import QtQuick
 import Kelvara
 
-// The top card of a configuration screen: the game's icon, name and its
+// The top card of a configuration page: the game's icon, name and its
 // one-line description on the game's gradient.
 GradientBox {
     id: root
-    property string icon
-    property string nameKey
-    property string descKey
-    property var gradient: ["#667eea", "#764ba2"]
-    color1: gradient[0]
-    color2: gradient[1]
+    property var game: ({})
+    color1: (game.gradient || ["#667eea"])[0]
+    color2: (game.gradient || ["#667eea", "#764ba2"])[1]
     radius: 22
     height: 96
     Row {
@@ -23,14 +20,14 @@ GradientBox {
             height: 56
             radius: 28
             color: Qt.rgba(1, 1, 1, 0.22)
-            Icon { anchors.centerIn: parent; name: root.icon; color: "#ffffff"; size: 30 }
+            Icon { anchors.centerIn: parent; name: root.game.icon || ""; color: "#ffffff"; size: 30 }
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
             width: root.width - 112
-            Text { width: parent.width; text: L.t(root.nameKey); color: "#ffffff"; font.pixelSize: 21; font.weight: Font.Black; elide: Text.ElideRight }
-            Text { width: parent.width; text: L.t(root.descKey); color: Qt.rgba(1, 1, 1, 0.88); font.pixelSize: 14; elide: Text.ElideRight }
+            Text { width: parent.width; text: L.t(root.game.nameKey || ""); color: "#ffffff"; font.pixelSize: 21; font.weight: Font.Black; elide: Text.ElideRight }
+            Text { width: parent.width; text: L.t(root.game.descKey || ""); color: Qt.rgba(1, 1, 1, 0.88); font.pixelSize: 14; elide: Text.ElideRight }
         }
     }
 }

@@ -19,7 +19,7 @@ Item {
     property real angle: flipped ? 180 : 0
     Behavior on angle { SpringAnimation { spring: 2.5; damping: 0.35 } }
     Component.onCompleted: _shown = true
-    onFlippedChanged: if (_shown) Kit.sndFlip()
+    onFlippedChanged: if (_shown) Sound.sndFlip()
     scale: area.containsMouse && !disabled ? 1.06 : 1
     Behavior on scale { NumberAnimation { duration: 120 } }
 
@@ -41,6 +41,6 @@ Item {
         id: area
         anchors.fill: parent
         hoverEnabled: true
-        onClicked: if (!root.disabled) { Kit.hapticTap(); root.press() }
+        onClicked: if (!root.disabled) { Sound.hapticTap(); root.press() }
     }
 }

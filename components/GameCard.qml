@@ -8,7 +8,7 @@ Item {
     property var game
     objectName: "gameCard_" + game.id
     height: width * 6 / 5
-    readonly property bool darkText: Kit.useDarkText(game.gradient)
+    readonly property bool darkText: Theme.useDarkText(game.gradient)
     readonly property color textColor: darkText ? "#1a1a1a" : "#ffffff"
     scale: area.containsMouse ? 1.03 : 1
     Behavior on scale { SpringAnimation { spring: 4; damping: 0.35 } }
@@ -17,7 +17,7 @@ Item {
     activeFocusOnTab: true
     Keys.onReturnPressed: open()
     Keys.onSpacePressed: open()
-    function open() { Kit.hapticTap(); Router.push(card.game.route) }
+    function open() { Sound.hapticTap(); Router.push(card.game.route) }
 
     GradientBox {
         anchors.fill: parent

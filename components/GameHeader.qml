@@ -12,16 +12,16 @@ Item {
     signal rightClicked()
     height: 64
     // Room for the floating help button when the route has help.
-    readonly property real overlayRoom: Kit.helpFor(Router.currentPath) ? 54 : 0
+    readonly property real overlayRoom: Catalogue.helpFor(Router.currentPath) ? 54 : 0
 
-    RoundButton {
+    IconButton {
         id: backButton
         objectName: "headerBack"
         anchors.left: parent.left
         anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter
-        icon: "arrow-back"
-        accessibleName: "Back"
+        glyph: "arrow-back"
+        accessibleName: L.t("a11yBack")
         onClicked: root.back()
     }
     Text {
@@ -34,13 +34,13 @@ Item {
         font.weight: Font.Bold
         elide: Text.ElideRight
     }
-    RoundButton {
+    IconButton {
         objectName: "headerRight"
         visible: root.rightIcon !== ""
         anchors.right: parent.right
         anchors.rightMargin: 16 + root.overlayRoom
         anchors.verticalCenter: parent.verticalCenter
-        icon: root.rightIcon === "" ? "refresh" : root.rightIcon
+        glyph: root.rightIcon === "" ? "refresh" : root.rightIcon
         accessibleName: root.rightName
         onClicked: root.rightClicked()
     }

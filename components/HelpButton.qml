@@ -1,37 +1,36 @@
 import QtQuick
+import QtQuick.Controls
 import Kelvara
 
 // The floating help button of game routes that have help.
-Item {
+AbstractButton {
     id: root
-    readonly property var entry: Kit.helpFor(Router.currentPath)
-    readonly property var labels: ({ ru: "Справка", en: "Help", es: "Ayuda", pt: "Ajuda", hi: "मदद", zh: "帮助", de: "Hilfe" })
+    readonly property var entry: Catalogue.helpFor(Router.currentPath)
     visible: entry !== null && entry !== undefined
-    width: 40
-    height: 40
-    Accessible.role: Accessible.Button
-    Accessible.name: L.pick(labels)
+    focusPolicy: Qt.StrongFocus
+    implicitWidth: 40
+    implicitHeight: 40
+    Accessible.name: L.t("a11yHelp")
+    onClicked: { Sound.hapticTap(); sheet.open() }
 
-    Rectangle {
-        anchors.fill: parent
+    background: Rectangle {
         radius: 20
         color: Theme.primary.a > 0 ? Theme.primary : "#a855f7"
-        scale: area.pressed ? 0.9 : (area.containsMouse ? 1.08 : 1)
+        border.color: "#ffffff"
+        border.width: root.visualFocus ? 2 : 0
+        scale: root.pressed ? 0.9 : (root.hovered ? 1.08 : 1)
         Behavior on scale { SpringAnimation { spring: 5; damping: 0.3 } }
+    }
+    contentItem: Item {
         Icon { anchors.centerIn: parent; name: "help-circle"; color: "#ffffff"; size: 26 }
     }
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: { Kit.hapticTap(); sheet.open() }
-    }
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
     HelpSheet {
         id: sheet
         titleText: root.visible ? L.t(root.entry.nameKey) : ""
         skillText: root.visible ? L.t(root.entry.skillKey) : ""
         bodyText: root.visible ? L.t(root.entry.introKey) : ""
-        closeLabel: L.t("close") !== "close" ? L.t("close") : "OK"
+        // The dictionaries' word for closing, when they have one.
+        closeLabel: L.t("close") !== "close" ? L.t("close") : L.t("ok")
     }
 }

@@ -10,7 +10,7 @@ Popup {
     property string skillText
     property string bodyText
     property color accent: Theme.primary
-    property string closeLabel: "OK"
+    property string closeLabel: L.t("ok")
     parent: Overlay.overlay
     modal: true
     dim: true
@@ -52,11 +52,11 @@ Popup {
                 elide: Text.ElideRight
                 anchors.verticalCenter: parent.verticalCenter
             }
-            RoundButton {
+            IconButton {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 diameter: 36
-                icon: "close"
+                glyph: "close"
                 accessibleName: root.closeLabel
                 onClicked: root.close()
             }

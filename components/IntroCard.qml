@@ -5,18 +5,21 @@ import Kelvara
 // The full-screen page that explains a game before it is configured.
 Item {
     id: root
-    property string nameKey
-    property string icon: "grid"
-    property var gradient: ["#667eea", "#764ba2"]
-    property string skillKey
-    property string descriptionKey
-    property var benefits: []   // [{icon, textKey}]
+    // The game's catalogue entry: name, gradient, icon, picture, skill,
+    // intro text and benefits.
+    property var game: ({})
+    readonly property string nameKey: game.nameKey || ""
+    readonly property string icon: game.icon || "help-circle"
+    readonly property var gradient: game.gradient || ["#64748b", "#334155"]
+    readonly property string skillKey: game.skillKey || ""
+    readonly property string descriptionKey: game.introKey || game.descKey || ""
+    readonly property var benefits: game.benefits || []
+    readonly property string picture: game.picture || ""
     // A game whose play is not there yet: no start, a "coming soon" badge.
     property bool comingSoon: false
-    readonly property string picture: Catalogue.pictureForNameKey(nameKey)
     // The game's first colour for tints, or its second where the first
     // would vanish into the card.
-    readonly property color accent: Kit.readableAccent(gradient, Theme.surface)
+    readonly property color accent: Theme.readableAccent(gradient)
     signal start()
     signal back()
 
@@ -26,13 +29,13 @@ Item {
         id: header
         width: parent.width
         height: 64
-        RoundButton {
+        IconButton {
             objectName: "introBack"
             anchors.left: parent.left
             anchors.leftMargin: 16
             anchors.verticalCenter: parent.verticalCenter
-            icon: "arrow-back"
-            accessibleName: "Back"
+            glyph: "arrow-back"
+            accessibleName: L.t("a11yBack")
             onClicked: root.back()
         }
         Text {
@@ -218,7 +221,7 @@ Item {
             objectName: "introHelp"
             width: (parent.width - parent.spacing) / 2
             label: L.t("btn_help")
-            icon: "help-circle"
+            glyph: "help-circle"
             colors: ["#fde047", "#f59e0b"]
             tint: "#1a1a1a"
             onPress: sheet.open()
@@ -228,7 +231,7 @@ Item {
             visible: !root.comingSoon
             width: (parent.width - parent.spacing) / 2
             label: L.t("start")
-            icon: "play"
+            glyph: "play"
             colors: root.gradient
             onPress: root.start()
         }

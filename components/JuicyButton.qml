@@ -1,34 +1,26 @@
 import QtQuick
+import QtQuick.Controls
 import Kelvara
 
 // A button with a vertical gradient face, a white highlight over the top
 // 45 %, a 3 px darker bottom edge and a springy scale.
-Item {
+AbstractButton {
     id: root
     property string label
     property var colors: ["#f857a6", "#ff5858"]
-    property string icon: ""
+    property string glyph: ""
     property color tint: "#ffffff"
-    property bool enabled_: true
     signal press()
+    text: label
+    focusPolicy: Qt.StrongFocus
     implicitHeight: 56
     implicitWidth: row.implicitWidth + 48
-    opacity: enabled_ ? 1 : 0.5
-    Accessible.role: Accessible.Button
+    opacity: enabled ? 1 : 0.5
     Accessible.name: label
-    activeFocusOnTab: true
-    Keys.onReturnPressed: trigger()
-    Keys.onSpacePressed: trigger()
-    function trigger() {
-        if (!root.enabled_) return
-        Kit.hapticTap()
-        root.press()
-    }
+    onClicked: { Sound.hapticTap(); root.press() }
 
-    Item {
-        id: face
-        anchors.fill: parent
-        scale: area.pressed ? 0.95 : (area.containsMouse ? 1.04 : 1)
+    background: Item {
+        scale: root.pressed ? 0.95 : (root.hovered ? 1.04 : 1)
         Behavior on scale { SpringAnimation { spring: 5; damping: 0.3 } }
         GradientBox {
             anchors.fill: parent
@@ -38,15 +30,18 @@ Item {
             radius: 16
             highlight: 0.45
             bottomEdge: 3
-            borderColor: root.activeFocus ? Qt.rgba(1, 1, 1, 0.9) : "transparent"
-            borderWidth: root.activeFocus ? 2 : 0
+            borderColor: root.visualFocus ? Qt.rgba(1, 1, 1, 0.9) : "transparent"
+            borderWidth: root.visualFocus ? 2 : 0
         }
+    }
+    contentItem: Item {
+        scale: root.background.scale
         Row {
             id: row
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -1
             spacing: 8
-            Icon { name: root.icon; color: root.tint; size: 22; visible: root.icon !== ""; anchors.verticalCenter: parent.verticalCenter }
+            Icon { name: root.glyph; color: root.tint; size: 22; visible: root.glyph !== ""; anchors.verticalCenter: parent.verticalCenter }
             Text {
                 text: root.label
                 color: root.tint
@@ -56,11 +51,5 @@ Item {
             }
         }
     }
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: root.trigger()
-    }
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
 }

@@ -2,7 +2,7 @@ pragma Singleton
 import QtQuick
 import Kelvara
 
-// Texts for bindings. Every function reads the current language first, so
+// Texts for bindings. Each function reads the current language first, so
 // that a binding calling it follows a change of language at once.
 QtObject {
     // The text of a key in the current language (with its fallbacks).
@@ -16,16 +16,5 @@ QtObject {
         for (const name in values)
             text = text.split("{" + name + "}").join(String(values[name]))
         return text
-    }
-    // A Russian and English pair chosen in place: Russian in Russian,
-    // English in every other language.
-    function pair(ru, en) {
-        return I18n.language === "ru" ? ru : en
-    }
-    // A map of all seven languages chosen in place, English when the
-    // language is missing from it.
-    function pick(map) {
-        const text = map[I18n.language]
-        return text !== undefined ? text : map.en
     }
 }

@@ -1,22 +1,22 @@
 import QtQuick
+import QtQuick.Controls
 import Kelvara
 
-// The card at the end of a play: time, score, errors and the tokens earned.
+// The card at the end of a play: the figures the game chose to show and the
+// tokens that the save credited.
 Item {
     id: root
-    property var time      // seconds; undefined: not shown
-    property var score
-    property var errors
+    property var figures: []   // [{labelKey, value, unitKey}]
+    property int tokens: 0
     property var gradient: ["#667eea", "#764ba2"]
     signal playAgain()
     signal goHome()
 
-    readonly property bool darkText: Kit.useDarkText(gradient)
+    readonly property bool darkText: Theme.useDarkText(gradient)
     readonly property color textColor: darkText ? "#1a1a1a" : "#FFFFFF"
     readonly property color labelColor: darkText ? Qt.rgba(0, 0, 0, 0.6) : Qt.rgba(1, 1, 1, 0.8)
-    readonly property int tokens: score === undefined ? 0 : Kit.tokenDelta(score, errors === undefined ? 0 : errors)
 
-    Component.onCompleted: Kit.sndWin()
+    Component.onCompleted: Sound.sndWin()
 
     Column {
         id: column
@@ -64,28 +64,24 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 12
                     Repeater {
-                        model: [
-                            { label: "yourTime", value: root.time === undefined ? undefined : Kit.formatTime(root.time) + (root.time >= 60 ? "" : " " + L.t("seconds")) },
-                            { label: "yourScore", value: root.score },
-                            { label: "errors", value: root.errors }
-                        ].filter(f => f.value !== undefined)
+                        model: root.figures
                         delegate: Column {
                             required property var modelData
-                            width: (cardColumn.width - 24) / 3
+                            width: (cardColumn.width - 12 * (Math.max(1, root.figures.length) - 1)) / Math.max(3, root.figures.length)
                             spacing: 4
                             Text {
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter
-                                text: L.t(modelData.label)
+                                text: L.t(modelData.labelKey)
                                 color: root.labelColor
                                 font.pixelSize: 14
                                 wrapMode: Text.Wrap
                             }
                             Text {
-                                objectName: "resultValue_" + modelData.label
+                                objectName: "resultValue_" + modelData.labelKey
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter
-                                text: String(modelData.value)
+                                text: modelData.value + (modelData.unitKey !== "" ? " " + L.t(modelData.unitKey) : "")
                                 color: root.textColor
                                 font.pixelSize: 26
                                 font.weight: Font.Bold
@@ -115,7 +111,7 @@ Item {
                 Text { text: "⭐"; font.pixelSize: 18; anchors.verticalCenter: parent.verticalCenter }
                 Text {
                     objectName: "tokenPillText"
-                    text: "+" + root.tokens + " " + L.pair("заработано", "earned")
+                    text: "+" + root.tokens + " " + L.t("earned")
                     color: Theme.text
                     font.pixelSize: 17
                     font.weight: Font.Bold
@@ -128,35 +124,36 @@ Item {
             objectName: "playAgain"
             width: parent.width
             label: L.t("playAgain")
-            icon: "refresh"
+            glyph: "refresh"
             colors: [Theme.primary, Qt.darker(Theme.primary, 1.2)]
             onPress: root.playAgain()
         }
-        Rectangle {
+        AbstractButton {
+            id: homeButton
             objectName: "goHome"
             width: parent.width
             height: 56
-            radius: 16
-            color: Theme.surface
-            border.color: Theme.border
-            border.width: 1
-            scale: homeArea.pressed ? 0.95 : (homeArea.containsMouse ? 1.02 : 1)
-            Behavior on scale { SpringAnimation { spring: 5; damping: 0.3 } }
-            Accessible.role: Accessible.Button
-            Accessible.name: L.t("goHome")
-            Row {
-                anchors.centerIn: parent
-                spacing: 8
-                Icon { name: "home"; color: Theme.text; size: 20; anchors.verticalCenter: parent.verticalCenter }
-                Text { text: L.t("goHome"); color: Theme.text; font.pixelSize: 17; font.weight: Font.Bold; anchors.verticalCenter: parent.verticalCenter }
+            focusPolicy: Qt.StrongFocus
+            text: L.t("goHome")
+            onClicked: { Sound.hapticTap(); root.goHome() }
+            background: Rectangle {
+                radius: 16
+                color: Theme.surface
+                border.color: homeButton.visualFocus ? Theme.primary : Theme.border
+                border.width: homeButton.visualFocus ? 2 : 1
+                scale: homeButton.pressed ? 0.95 : (homeButton.hovered ? 1.02 : 1)
+                Behavior on scale { SpringAnimation { spring: 5; damping: 0.3 } }
             }
-            MouseArea {
-                id: homeArea
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: { Kit.hapticTap(); root.goHome() }
+            contentItem: Item {
+                scale: homeButton.background.scale
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 8
+                    Icon { name: "home"; color: Theme.text; size: 20; anchors.verticalCenter: parent.verticalCenter }
+                    Text { text: homeButton.text; color: Theme.text; font.pixelSize: 17; font.weight: Font.Bold; anchors.verticalCenter: parent.verticalCenter }
+                }
             }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
         }
     }
 }

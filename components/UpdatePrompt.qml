@@ -43,8 +43,8 @@ Popup {
             spacing: 10
             anchors.right: parent.right
             anchors.rightMargin: 22
-            RoundedTextButton { label: "Cancel"; onClicked: UpdateGate.decline() }
-            RoundedTextButton { label: "OK"; filled: true; onClicked: UpdateGate.accept() }
+            TextButton { text: L.t("cancel"); onClicked: UpdateGate.decline() }
+            TextButton { text: L.t("ok"); filled: true; onClicked: UpdateGate.accept() }
         }
     }
 }

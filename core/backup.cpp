@@ -1,4 +1,5 @@
 #include "backup.h"
+#include "i18n.h"
 #include "log.h"
 #include <QDir>
 #include <QFile>
@@ -170,6 +171,11 @@ BackupBuild buildBackupJSON(KeyValueStore &store, const QString &appVersion, con
     return {true, {}, text};
 }
 
+QString RestoreResult::message(const QString &language) const
+{
+    return errorKey.isEmpty() ? QString() : Dictionaries::builtIn().format(language, errorKey, errorValues);
+}
+
 RestoreResult restoreBackupJSON(KeyValueStore &store, const QString &text, const QString &appVersion,
                                 const WallClock &clock, const QString &safetyDir)
 {
@@ -177,13 +183,13 @@ RestoreResult restoreBackupJSON(KeyValueStore &store, const QString &text, const
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &err);
     if (err.error != QJsonParseError::NoError) {
-        r.error = QStringLiteral("Файл не читается — это не JSON");
+        r.errorKey = QStringLiteral("backupNotJson");
         return r;
     }
     const QJsonObject root = doc.object();
     if (!doc.isObject() || root.value(QStringLiteral("app")).toString() != QLatin1String("Kelvara-Backup")
         || !root.value(QStringLiteral("data")).isObject()) {
-        r.error = QStringLiteral("Это не похоже на бэкап Kelvara");
+        r.errorKey = QStringLiteral("backupNotKelvara");
         return r;
     }
     const QJsonObject data = root.value(QStringLiteral("data")).toObject();
@@ -194,19 +200,21 @@ RestoreResult restoreBackupJSON(KeyValueStore &store, const QString &text, const
         const QString value = jsonText(it.value());
         const QString problem = checkStoredShape(it.key(), value);
         if (!problem.isEmpty()) {
-            r.error = QStringLiteral("В бэкапе повреждено значение %1: %2").arg(it.key(), problem);
+            r.errorKey = QStringLiteral("backupBadValue");
+            r.errorValues = {{QStringLiteral("key"), it.key()}, {QStringLiteral("problem"), problem}};
             return r;
         }
         pairs.append({it.key(), value});
     }
     if (pairs.isEmpty()) {
-        r.error = QStringLiteral("В бэкапе нет данных Kelvara");
+        r.errorKey = QStringLiteral("backupNoData");
         return r;
     }
     // Keep the data as it is now, so that the user can go back.
     const BackupBuild before = buildBackupJSON(store, appVersion, clock);
     if (!before.ok) {
-        r.error = QStringLiteral("Не удалось сохранить текущие данные перед восстановлением: ") + before.error;
+        r.errorKey = QStringLiteral("backupSafetyCopyFailed");
+        r.errorValues = {{QStringLiteral("error"), before.error}};
         return r;
     }
     QDir().mkpath(safetyDir);
@@ -215,13 +223,15 @@ RestoreResult restoreBackupJSON(KeyValueStore &store, const QString &text, const
         + clock.nowUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmsszzz'Z'")) + QStringLiteral(".json"));
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(before.text.toUtf8()) < 0 || !f.commit()) {
-        r.error = QStringLiteral("Не удалось сохранить текущие данные перед восстановлением: ") + f.errorString();
+        r.errorKey = QStringLiteral("backupSafetyCopyFailed");
+        r.errorValues = {{QStringLiteral("error"), f.errorString()}};
         return r;
     }
     r.safetyCopy = path;
     const KvStatus st = store.multiSet(pairs);
     if (!st.ok) {
-        r.error = st.error;
+        r.errorKey = QStringLiteral("backupWriteFailed");
+        r.errorValues = {{QStringLiteral("error"), st.error}};
         return r;
     }
     r.ok = true;

@@ -4,6 +4,7 @@
 #include "kvstore.h"
 #include "seams.h"
 #include <QStringList>
+#include <QVariantMap>
 
 namespace kelvara {
 
@@ -15,7 +16,11 @@ struct BackupBuild {
 
 struct RestoreResult {
     bool ok = false;
-    QString error;       // the message shown to the user
+    // Why a restore was refused: a translation key and the values of its
+    // placeholders; `message` gives the text shown to the user.
+    QString errorKey;
+    QVariantMap errorValues;
+    QString message(const QString &language) const;
     int restored = 0;
     QStringList keys;
     QString safetyCopy;  // the document of the data as it was before

@@ -6,21 +6,42 @@
 
 namespace kelvara {
 
+namespace {
+// The picker's order; each language names itself in its own dictionary.
+const char *const kCodes[] = {"en", "es", "pt", "hi", "zh", "de", "ru"};
+} // namespace
+
 const QList<Language> &languages()
 {
-    static const QList<Language> list = {
-        {QStringLiteral("en"), QStringLiteral("English")},   {QStringLiteral("es"), QStringLiteral("Español")},
-        {QStringLiteral("pt"), QStringLiteral("Português")}, {QStringLiteral("hi"), QStringLiteral("हिन्दी")},
-        {QStringLiteral("zh"), QStringLiteral("中文")},       {QStringLiteral("de"), QStringLiteral("Deutsch")},
-        {QStringLiteral("ru"), QStringLiteral("Русский")},
-    };
+    static const QList<Language> list = [] {
+        QList<Language> out;
+        for (const char *c : kCodes) {
+            const QString code = QString::fromLatin1(c);
+            out.append({code, Dictionaries::builtIn().text(code, QStringLiteral("languageName"))});
+        }
+        return out;
+    }();
     return list;
+}
+
+QString contentLanguage(const QString &interfaceLanguage, ContentRule rule)
+{
+    if (rule == ContentRule::RussianForRussian)
+        return interfaceLanguage == QLatin1String("ru") ? QStringLiteral("ru") : QStringLiteral("en");
+    return interfaceLanguage == QLatin1String("en") ? QStringLiteral("en") : QStringLiteral("ru");
+}
+
+QString LanguageState::text(const QString &key) const { return Dictionaries::builtIn().text(m_code, key); }
+
+QString LanguageState::format(const QString &key, const QVariantMap &values) const
+{
+    return Dictionaries::builtIn().format(m_code, key, values);
 }
 
 bool isLanguage(const QString &code)
 {
-    for (const auto &l : languages())
-        if (l.code == code)
+    for (const char *c : kCodes)
+        if (code == QLatin1String(c))
             return true;
     return false;
 }
@@ -58,9 +79,10 @@ const Dictionaries &Dictionaries::builtIn()
 {
     static const Dictionaries d = [] {
         QHash<QString, QByteArray> langs;
-        for (const auto &l : languages()) {
-            QFile f(QStringLiteral(":/data/i18n/%1.json").arg(l.code));
-            langs.insert(l.code, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+        for (const char *c : kCodes) {
+            const QString code = QString::fromLatin1(c);
+            QFile f(QStringLiteral(":/data/i18n/%1.json").arg(code));
+            langs.insert(code, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
         }
         QString error;
         Dictionaries out = fromJson(langs, &error);
@@ -90,6 +112,14 @@ QString Dictionaries::text(const QString &language, const QString &key) const
     if (auto t = lang.constFind(key); t != lang.constEnd())
         return *t;
     return key;
+}
+
+QString Dictionaries::format(const QString &language, const QString &key, const QVariantMap &values) const
+{
+    QString out = text(language, key);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        out.replace(QLatin1Char('{') + it.key() + QLatin1Char('}'), it.value().toString());
+    return out;
 }
 
 QStringList Dictionaries::keysOf(const QString &language) const

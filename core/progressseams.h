@@ -16,8 +16,9 @@ int tokenDelta(double score, double errors);
 class TokenLedger {
 public:
     virtual ~TokenLedger() = default;
-    // Adds the delta to the profile's balance (never below 0).
-    virtual void addTokens(const QString &profileId, double delta) = 0;
+    // Adds the delta to the profile's balance (never below 0); returns the
+    // change that was actually stored (0 when nothing could be stored).
+    virtual int addTokens(const QString &profileId, double delta) = 0;
 };
 
 struct LevelCheckOutcome {
@@ -25,10 +26,12 @@ struct LevelCheckOutcome {
     QString error;
 };
 
+// The first locked level of a game's ladder. Its label and goal are
+// translation keys, so that every interface language shows them.
 struct NextLockedLevel {
     QString key;
-    QString label, labelEn;
-    QString hint, hintEn;
+    QString labelKey;
+    QString hintKey;
     int consecutive = 1;
     int consecutiveDone = 0;
 };
@@ -48,7 +51,7 @@ public:
 // level is stored as unlocked and none is reported locked.
 class NoTokenLedger final : public TokenLedger {
 public:
-    void addTokens(const QString &, double) override {}
+    int addTokens(const QString &, double) override { return 0; }
 };
 
 class NoLevelProgression : public LevelProgression {

@@ -1,5 +1,5 @@
 #include "routes.h"
-#include <QHash>
+#include "gameregistry.h"
 #include <QUrlQuery>
 
 namespace kelvara {
@@ -14,25 +14,19 @@ QString normalise(QString path)
     return path;
 }
 
-// The screens that exist; a catalogue route without one shows the
-// coming-soon screen with what the catalogue knows of the game.
-const QHash<QString, QString> &screens()
-{
-    static const QHash<QString, QString> table = {
-        {QStringLiteral("/"), QStringLiteral("app/index.qml")},
-        {QStringLiteral("/games/schulte"), QStringLiteral("app/games/schulte/schulte.qml")},
-    };
-    return table;
-}
-
+// The screen of a path: home, a game's own screen when its catalogue entry
+// names one that this build has, the coming-soon screen for the other
+// catalogue routes, none for any other path.
 QString screenFor(const QString &path)
 {
-    const QString screen = screens().value(path);
-    if (!screen.isEmpty())
-        return screen;
-    if (data::Catalogue::builtIn().byRoute(path))
-        return QStringLiteral("app/coming-soon.qml");
-    return {};
+    if (path == QLatin1String("/"))
+        return QStringLiteral("app/HomeScreen.qml");
+    const data::Game *g = data::Catalogue::builtIn().byRoute(path);
+    if (!g)
+        return {};
+    if (const BuiltGame *built = builtGameByScreen(g->screen))
+        return built->screenFile;
+    return QStringLiteral("app/ComingSoonScreen.qml");
 }
 } // namespace
 

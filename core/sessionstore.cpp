@@ -258,8 +258,10 @@ bool SessionStore::appendToList(const QJsonObject &record)
     }
 }
 
-QJsonObject SessionStore::saveSession(const QJsonObject &record)
+QJsonObject SessionStore::saveSession(const QJsonObject &record, int *tokensCredited)
 {
+    if (tokensCredited)
+        *tokensCredited = 0;
     // 1. complete the copy
     QJsonObject copy = record;
     if (!hasText(copy.value(QStringLiteral("id"))))
@@ -275,7 +277,9 @@ QJsonObject SessionStore::saveSession(const QJsonObject &record)
     if (m_d.tokens && m_d.profile && m_d.profile->profileId && !m_d.profile->profileId->isEmpty()) {
         const double score = copy.value(QStringLiteral("score")).toDouble(0);
         const double errors = copy.value(QStringLiteral("errors")).toDouble(0);
-        m_d.tokens->addTokens(*m_d.profile->profileId, tokenDelta(score, errors));
+        const int credited = m_d.tokens->addTokens(*m_d.profile->profileId, tokenDelta(score, errors));
+        if (tokensCredited)
+            *tokensCredited = credited;
     }
     // 5. the after-save listener
     if (m_listener) {

@@ -42,7 +42,9 @@ public:
     };
     explicit SessionStore(Deps deps);
 
-    QJsonObject saveSession(const QJsonObject &record);
+    // Saves one finished play and returns the completed record; the tokens
+    // that the save actually credited go to `tokensCredited`.
+    QJsonObject saveSession(const QJsonObject &record, int *tokensCredited = nullptr);
     QList<QJsonObject> getSessions();
     std::optional<QJsonObject> getBestResults(const QString &gameType);
     GameStats getStats(const QString &gameType);

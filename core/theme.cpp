@@ -1,4 +1,5 @@
 #include "theme.h"
+#include "../data/profiles.h"
 #include <QHash>
 #include <QStringList>
 #include <cmath>
@@ -7,21 +8,8 @@ namespace kelvara {
 
 ProfileLook lookForProfile(const QString &id)
 {
-    static const QHash<QString, ProfileLook> table = {
-        {QStringLiteral("tavrel"), {true, QStringLiteral("#fbbf24")}},
-        {QStringLiteral("chess"), {true, QStringLiteral("#eab308")}},
-        {QStringLiteral("kids"), {false, QStringLiteral("#10b981")}},
-        {QStringLiteral("velnora"), {false, QStringLiteral("#0ea5e9")}},
-        {QStringLiteral("nzt48"), {false, QStringLiteral("#a855f7")}},
-        {QStringLiteral("free"), {false, QStringLiteral("#f59e0b")}},
-        {QStringLiteral("drivers"), {true, QStringLiteral("#f97316")}},
-        {QStringLiteral("seniors"), {false, QStringLiteral("#7c3aed")}},
-        {QStringLiteral("execs"), {true, QStringLiteral("#14b8a6")}},
-        {QStringLiteral("students"), {false, QStringLiteral("#f97316")}},
-        {QStringLiteral("women"), {false, QStringLiteral("#ec4899")}},
-        {QStringLiteral("polyglot"), {false, QStringLiteral("#6366f1")}},
-    };
-    return table.value(id, ProfileLook{});
+    const data::Profile *p = data::profileById(id);
+    return p ? ProfileLook{p->dark, p->accent} : ProfileLook{};
 }
 
 Palette palette(bool dark, const QString &accent)

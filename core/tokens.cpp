@@ -1,4 +1,5 @@
 #include "tokens.h"
+#include "i18n.h"
 #include "log.h"
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,10 +10,10 @@ namespace kelvara {
 const QList<PlayerLevel> &playerLevels()
 {
     static const QList<PlayerLevel> ladder = {
-        {0, "Rookie", "Новичок"},      {80, "Student", "Ученик"},         {200, "Player", "Игрок"},
-        {400, "Fighter", "Боец"},      {700, "Expert", "Эксперт"},         {1100, "Master", "Мастер"},
-        {1700, "Grandmaster", "Гроссмейстер"}, {2500, "Virtuoso", "Виртуоз"}, {3600, "Guru", "Гуру"},
-        {5000, "Legend", "Легенда"},   {7000, "Cyberbrain", "Кибермозг"},
+        {0, "playerLevel_rookie"},     {80, "playerLevel_student"},      {200, "playerLevel_player"},
+        {400, "playerLevel_fighter"},  {700, "playerLevel_expert"},      {1100, "playerLevel_master"},
+        {1700, "playerLevel_grandmaster"}, {2500, "playerLevel_virtuoso"}, {3600, "playerLevel_guru"},
+        {5000, "playerLevel_legend"},  {7000, "playerLevel_cyberbrain"},
     };
     return ladder;
 }
@@ -26,8 +27,9 @@ LevelInfo levelInfo(int balance)
             level = i;
     LevelInfo info;
     info.level = level;
-    info.titleEn = QString::fromUtf8(ladder[level].titleEn);
-    info.titleRu = QString::fromUtf8(ladder[level].titleRu);
+    info.titleKey = QString::fromLatin1(ladder[level].titleKey);
+    info.titleEn = Dictionaries::builtIn().text(QStringLiteral("en"), info.titleKey);
+    info.titleRu = Dictionaries::builtIn().text(QStringLiteral("ru"), info.titleKey);
     info.intoLevel = balance - ladder[level].from;
     if (level + 1 < ladder.size()) {
         info.span = ladder[level + 1].from - ladder[level].from;
@@ -82,16 +84,17 @@ void TokenService::load()
             m_balances.insert(it.key(), std::max(0, int(std::lround(it.value().toDouble()))));
 }
 
-void TokenService::save()
+bool TokenService::save()
 {
     if (!m_writable)
-        return;
+        return false;
     QJsonObject o;
     for (auto it = m_balances.begin(); it != m_balances.end(); ++it)
         o.insert(it.key(), it.value());
     const KvStatus st = m_store->set(kTokensKey, QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
     if (!st.ok)
         log::warn(QStringLiteral("Failed to store token balances:"), st.error);
+    return st.ok;
 }
 
 int TokenService::getTokens(const QString &profileId)
@@ -110,8 +113,16 @@ int TokenService::addTokensValue(const QString &profileId, double delta)
         return m_balances.value(profileId, 0);
     const int balance = std::max(0, m_balances.value(profileId, 0) + change);
     m_balances.insert(profileId, balance);
-    save();
+    m_lastStored = save();
     return balance;
+}
+
+int TokenService::addTokens(const QString &profileId, double delta)
+{
+    const int before = getTokens(profileId);
+    m_lastStored = false;
+    const int after = addTokensValue(profileId, delta);
+    return m_lastStored ? after - before : 0;
 }
 
 bool TokenService::spendTokens(const QString &profileId, int cost)

@@ -16,6 +16,7 @@ inline const QString kStreakKey = QStringLiteral("kelvara_streak_v1");
 
 struct LevelInfo {
     int level = 0;
+    QString titleKey;        // the level's title in every language
     QString titleRu, titleEn;
     int intoLevel = 0;
     std::optional<int> span; // none at the top level
@@ -31,8 +32,7 @@ struct CheckIn {
 // The level ladder: the balance from which each level is reached.
 struct PlayerLevel {
     int from;
-    const char *titleEn;
-    const char *titleRu;
+    const char *titleKey;
 };
 const QList<PlayerLevel> &playerLevels();
 LevelInfo levelInfo(int balance);
@@ -48,20 +48,21 @@ public:
     // Adds round(delta); the balance never goes below 0. With no profile id
     // or a delta of 0 nothing changes. Returns the new balance.
     int addTokensValue(const QString &profileId, double delta);
-    void addTokens(const QString &profileId, double delta) override { addTokensValue(profileId, delta); }
+    int addTokens(const QString &profileId, double delta) override;
     bool spendTokens(const QString &profileId, int cost);
     CheckIn dailyCheckIn(const QString &profileId);
     int getStreak(const QString &profileId);
 
 private:
     void load();
-    void save();
+    bool save();
     QJsonObject readStreaks(bool *writable);
 
     KeyValueStore *m_store;
     WallClock *m_clock;
     bool m_loaded = false;
     bool m_writable = true; // false while the stored balances could not be read
+    bool m_lastStored = false;
     QHash<QString, int> m_balances;
 };
 

@@ -1,4 +1,5 @@
 #include "catalogue.h"
+#include "../core/i18n.h"
 #include "../core/log.h"
 #include <QRegularExpression>
 #include <QFile>
@@ -51,6 +52,10 @@ Catalogue Catalogue::fromJson(const QByteArray &json, QString *error)
         g.category = o.value("category").toString();
         g.hideFromMenu = o.value("hideFromMenu").toBool(false);
         g.hub = o.value("hub").toBool(false);
+        g.introKey = o.value("introKey").toString();
+        for (const auto &b : o.value("benefits").toArray())
+            g.benefits.append({b.toObject().value("icon").toString(), b.toObject().value("textKey").toString()});
+        g.screen = o.value("screen").toString();
         const QString where = g.id.isEmpty() ? QStringLiteral("a game without id") : g.id;
         if (g.id.isEmpty() || g.nameKey.isEmpty() || g.skillKey.isEmpty() || g.icon.isEmpty())
             problems << where + QStringLiteral(": missing field");
@@ -88,6 +93,7 @@ Catalogue Catalogue::fromJson(const QByteArray &json, QString *error)
     }
     c.m_ru = strings(root.value(QStringLiteral("russianWords")));
     c.m_en = strings(root.value(QStringLiteral("englishWords")));
+    c.m_words = {{QStringLiteral("ru"), c.m_ru}, {QStringLiteral("en"), c.m_en}};
     if (error && !problems.isEmpty())
         *error = problems.join(QStringLiteral("; "));
     return c;
@@ -191,6 +197,12 @@ QString Catalogue::gameIconByNameKey(const QString &nameKey) const
 {
     const Game *g = byNameKey(nameKey);
     return g ? gameIcon(g->id) : QString();
+}
+
+const QStringList &Catalogue::wordsFor(const QString &language) const
+{
+    const auto it = m_words.constFind(contentLanguage(language, ContentRule::RussianForRussian));
+    return it == m_words.constEnd() ? m_en : *it;
 }
 
 const QStringList &gameIds()

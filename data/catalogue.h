@@ -9,6 +9,11 @@
 
 namespace kelvara::data {
 
+struct Benefit {
+    QString icon;
+    QString textKey;
+};
+
 struct Game {
     QString id;
     QString nameKey;
@@ -20,6 +25,9 @@ struct Game {
     QString category;
     bool hideFromMenu = false;
     bool hub = false; // a screen that groups other games, not a game itself
+    QString introKey;        // the intro card's "how it works" text
+    QList<Benefit> benefits; // the intro card's real-life benefits
+    QString screen;          // the QML type of its screen; empty: coming soon
 };
 
 struct Category {
@@ -52,8 +60,9 @@ public:
     const QHash<QString, HelpEntry> &helpMap() const { return m_help; }
     const QStringList &russianWords() const { return m_ru; }
     const QStringList &englishWords() const { return m_en; }
-    // The word list of an interface language: Russian for ru, else English.
-    const QStringList &wordsFor(const QString &language) const { return language == QLatin1String("ru") ? m_ru : m_en; }
+    // The word list of an interface language: Russian in a Russian
+    // interface, else English.
+    const QStringList &wordsFor(const QString &language) const;
 
     // How many games the library holds ("count", hubs not counted) and how
     // many of them each category holds (by category id); texts that speak
@@ -69,6 +78,7 @@ private:
     QList<Category> m_categories;
     QHash<QString, HelpEntry> m_help;
     QStringList m_ru, m_en;
+    QHash<QString, QStringList> m_words; // by content language
     mutable std::optional<QHash<QString, QString>> m_nameKeyToId;
 };
 

@@ -1,9 +1,35 @@
 #include "appcontext.h"
+#include <QQmlEngine>
 
 namespace kelvara {
+
 namespace {
-AppContext *g_current = nullptr;
+constexpr char kProperty[] = "_kelvara_context";
 }
-AppContext *AppContext::current() { return g_current; }
-void AppContext::setCurrent(AppContext *ctx) { g_current = ctx; }
+
+GameServices AppContext::gameServices() const
+{
+    GameServices s;
+    s.clock = clock;
+    s.random = random;
+    s.makeTimers = makeTimers;
+    s.sessions = sessions;
+    s.levels = levels;
+    s.profile = profile;
+    s.language = language;
+    s.virtualTime = virtualTime;
+    return s;
+}
+
+void AppContext::attach(QQmlEngine *engine, AppContext *ctx)
+{
+    if (engine)
+        engine->setProperty(kProperty, QVariant::fromValue(static_cast<void *>(ctx)));
+}
+
+AppContext *AppContext::of(const QQmlEngine *engine)
+{
+    return engine ? static_cast<AppContext *>(engine->property(kProperty).value<void *>()) : nullptr;
+}
+
 } // namespace kelvara

@@ -1,18 +1,24 @@
 #pragma once
 // The services one run of the program works with. The host builds them and
-// the QML types reach them through here.
+// hands them to its QML engine; the QML types reach them through their
+// engine, never through a process-wide value.
 #include "core/activeprofile.h"
+#include "core/gameservices.h"
 #include "core/kvstore.h"
 #include "core/progressseams.h"
 #include "core/seams.h"
 #include <functional>
 #include <memory>
 
+class QQmlEngine;
+
 namespace kelvara {
 
 class SessionStore;
 class Router;
 class UpdateGate;
+class LanguageState;
+class VirtualTime;
 namespace sound {
 class SoundService;
 }
@@ -28,13 +34,18 @@ struct AppContext {
     Router *router = nullptr;
     sound::SoundService *sound = nullptr;
     UpdateGate *updateGate = nullptr;
+    LanguageState *language = nullptr;
+    VirtualTime *virtualTime = nullptr; // set when the run's time is virtual
     std::function<std::unique_ptr<TimerHost>()> makeTimers;
-    QString language = QStringLiteral("en");
     QString profileId = QStringLiteral("free");
     bool darkOverride = false;
 
-    static AppContext *current();
-    static void setCurrent(AppContext *ctx);
+    // What a game is handed.
+    GameServices gameServices() const;
+
+    // The context of a QML engine (null when it has none).
+    static void attach(QQmlEngine *engine, AppContext *ctx);
+    static AppContext *of(const QQmlEngine *engine);
 };
 
 } // namespace kelvara

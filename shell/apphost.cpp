@@ -3,8 +3,10 @@
 #include "router.h"
 #include "kelvara_version.h"
 #include "core/i18n.h"
+#include "data/profiles.h"
 #include "core/log.h"
 #include "core/qttimerhost.h"
+#include "core/virtualtime.h"
 #include "core/remotetable.h"
 #include "core/sessionstore.h"
 #include "core/sqlitestore.h"
@@ -41,10 +43,15 @@ QString defaultDataDir()
 }
 
 DataHost::DataHost() = default;
-DataHost::~DataHost()
+DataHost::~DataHost() = default;
+
+void DataHost::useVirtualTime()
 {
-    if (AppContext::current() == &m_ctx)
-        AppContext::setCurrent(nullptr);
+    m_virtualTime = std::make_unique<VirtualTime>();
+    VirtualTime *vt = m_virtualTime.get();
+    m_ctx.virtualTime = vt;
+    m_ctx.clock = vt;
+    m_ctx.makeTimers = [vt] { return vt->makeTimers(); };
 }
 
 bool DataHost::open(const QString &dataDir, QString *error)
@@ -62,9 +69,10 @@ bool DataHost::open(const QString &dataDir, QString *error)
     }
     m_clock = std::make_unique<SystemClock>();
     m_random = std::make_unique<SystemRandom>();
-    // The default profile until profiles are chosen: free, person "Гость".
-    m_profile.person = QStringLiteral("Гость");
-    m_profile.profileId = QStringLiteral("free");
+    // The default profile until profiles can be chosen.
+    const data::Profile &start = data::defaultProfile();
+    m_profile.person = start.person;
+    m_profile.profileId = start.id;
     m_profile.themed = true;
     m_levels = std::make_unique<NoLevelProgression>();
     m_tokens = std::make_unique<TokenService>(m_store.get(), m_clock.get());
@@ -92,9 +100,10 @@ bool DataHost::open(const QString &dataDir, QString *error)
     m_ctx.levels = m_levels.get();
     m_ctx.profile = &m_profile;
     m_ctx.sound = m_sound.get();
-    m_ctx.profileId = QStringLiteral("free");
+    m_ctx.profileId = start.id;
     m_ctx.makeTimers = [] { return std::make_unique<QtTimerHost>(); };
-    AppContext::setCurrent(&m_ctx);
+    m_language = std::make_unique<LanguageState>();
+    m_ctx.language = m_language.get();
     return true;
 }
 
@@ -175,14 +184,16 @@ bool AppHost::start(const HostOptions &o, QString *error)
     // The language: the one asked for, else the stored choice, else the
     // system's.
     if (!o.language.isEmpty()) {
-        ctx.language = o.language;
+        ctx.language->setCode(o.language);
     } else {
         const KvValue stored = m_data.store()->get(QStringLiteral("language"));
         if (!stored.ok)
             log::warn(QStringLiteral("Error loading language:"), stored.error);
-        ctx.language = startLanguage(stored.value.value_or(QString()), QLocale::system().name());
+        ctx.language->setCode(startLanguage(stored.value.value_or(QString()), QLocale::system().name()));
     }
     ctx.darkOverride = o.dark;
+    if (o.virtualTime)
+        m_data.useVirtualTime();
 
     installFonts();
     QQuickStyle::setStyle(QStringLiteral("Basic"));
@@ -193,13 +204,14 @@ bool AppHost::start(const HostOptions &o, QString *error)
     m_updater = new update::Updater(m_data.network(), update::loadUpdateConfig(m_data.dataDir()),
                                     QStringLiteral(KELVARA_VERSION), QCoreApplication::applicationFilePath(), this);
     m_process = std::make_unique<QtProcessService>();
-    m_gate = new UpdateGate(m_updater, m_process.get(), this);
+    m_gate = new UpdateGate(m_updater, m_process.get(), ctx.language, this);
     ctx.updateGate = m_gate;
     if (qEnvironmentVariable("KELVARA_TEST_QUIT_AFTER_UPDATE") == QLatin1String("1"))
         connect(m_gate, &UpdateGate::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     m_router->reset(o.route);
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
+    AppContext::attach(m_engine.get(), &ctx);
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     m_engine->setOutputWarningsToStandardError(false);
     connect(m_engine.get(), &QQmlEngine::warnings, this, [this](const QList<QQmlError> &list) {
@@ -214,7 +226,7 @@ bool AppHost::start(const HostOptions &o, QString *error)
         initial.insert(QStringLiteral("fixedSize"), o.windowSize);
     initial.insert(QStringLiteral("showWindow"), o.showWindow);
     m_engine->setInitialProperties(initial);
-    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Kelvara/app/_layout.qml")));
+    m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Kelvara/app/Main.qml")));
     if (m_engine->rootObjects().isEmpty()) {
         *error = QStringLiteral("The interface could not be loaded:\n") + warnings().join(QLatin1Char('\n'));
         return false;

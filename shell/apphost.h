@@ -15,6 +15,8 @@ class QNetworkAccessManager;
 namespace kelvara {
 
 class SqliteStore;
+class LanguageState;
+class VirtualTime;
 class SessionStore;
 class RemoteSync;
 class RemoteTable;
@@ -39,6 +41,9 @@ struct HostOptions {
     bool dark = false;
     QSize windowSize;          // empty: 1280 x 900, maximised
     bool showWindow = true;
+    // The games' clock and timers run virtually: demonstrations play a
+    // whole run at once with the times a real play would have.
+    bool virtualTime = false;
 };
 
 // The per-user data folder, named after the application identifier.
@@ -60,6 +65,9 @@ public:
     QtAudioOut *audio() const { return m_audio.get(); }
     QNetworkAccessManager *network() const { return m_nam.get(); }
     AppContext &context() { return m_ctx; }
+    LanguageState *language() { return m_language.get(); }
+    // Switches the games to virtual time (before the interface loads).
+    void useVirtualTime();
     QString dataDir() const { return m_dataDir; }
 
 private:
@@ -76,6 +84,8 @@ private:
     std::unique_ptr<QtAudioOut> m_audio;
     std::unique_ptr<QtTimerHost> m_soundTimers;
     std::unique_ptr<sound::SoundService> m_sound;
+    std::unique_ptr<LanguageState> m_language;
+    std::unique_ptr<VirtualTime> m_virtualTime;
     ActiveProfile m_profile;
     AppContext m_ctx;
 };

@@ -10,15 +10,16 @@
 #include "core/sessionstore.h"
 #include "core/sqlitestore.h"
 #include "data/catalogue.h"
-#include "components/gameflow.h"
+#include "components/gamesession.h"
 #include <QCommandLineParser>
-#include <QTest>
+#include <QMouseEvent>
 #include <QQuickItem>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QLocale>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQmlApplicationEngine>
@@ -69,7 +70,10 @@ void addOptions(QCommandLineParser &p)
         {QStringLiteral("screenshot"), QStringLiteral("Render the route offscreen, write a PNG and exit."), QStringLiteral("FILE")},
         {QStringLiteral("window-size"), QStringLiteral("Window size for the screenshot, e.g. 1280x900."), QStringLiteral("WxH")},
         {QStringLiteral("click"), QStringLiteral("Before the screenshot, press these items in turn (object names, comma-separated; "
-                                                 "@solve plays the running game to its end)."), QStringLiteral("NAMES")},
+                                                 "@start starts a play with the current settings, @solve plays the running "
+                                                 "game to its end)."), QStringLiteral("NAMES")},
+        {QStringLiteral("virtual-time"), QStringLiteral("Run the games' clock and timers virtually, so that @solve plays a whole "
+                                                        "run at once with the times a real play would have.")},
         {QStringLiteral("export-backup"), QStringLiteral("Write a backup document of all data to FILE."), QStringLiteral("FILE")},
         {QStringLiteral("import-backup"), QStringLiteral("Restore the backup document in FILE."), QStringLiteral("FILE")},
         {QStringLiteral("sessions"), QStringLiteral("Print every stored session as a JSON array.")},
@@ -114,7 +118,12 @@ int runDataCommand(QCommandLineParser &p)
                                                   QStringLiteral(KELVARA_VERSION), *host.context().wall,
                                                   QDir(host.dataDir()).filePath(QStringLiteral("backups")));
         if (!r.ok) {
-            err(QStringLiteral("Import error: ") + r.error);
+            // The reason reads in the language the interface would use.
+            QString language = p.value(QStringLiteral("lang"));
+            if (!isLanguage(language))
+                language = startLanguage(host.store()->get(QStringLiteral("language")).value.value_or(QString()),
+                                         QLocale::system().name());
+            err(QStringLiteral("Import error: ") + r.message(language));
             return 1;
         }
         out(QStringLiteral("Restored %1 records: %2").arg(r.restored).arg(r.keys.join(QStringLiteral(", "))));
@@ -168,39 +177,58 @@ QQuickItem *findVisible(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
-GameFlow *findFlow(QObject *root)
+GameSession *findSession(QObject *root)
 {
-    if (auto *g = qobject_cast<GameFlow *>(root))
+    if (auto *g = qobject_cast<GameSession *>(root))
         return g;
     for (QObject *c : root->children())
-        if (GameFlow *g = findFlow(c))
+        if (GameSession *g = findSession(c))
             return g;
     if (auto *item = qobject_cast<QQuickItem *>(root))
         for (QQuickItem *c : item->childItems())
-            if (GameFlow *g = findFlow(c))
+            if (GameSession *g = findSession(c))
                 return g;
     return nullptr;
 }
 
-// Presses a named item of the window as a pointer would, or plays the
-// running game to its end ("@solve").
+// A press and release at a point of the window, as the pointer sends them.
+void click(QQuickWindow *w, const QPointF &scene)
+{
+    const QPointF global = w->mapToGlobal(scene);
+    QMouseEvent press(QEvent::MouseButtonPress, scene, scene, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, scene, scene, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+// Presses a named item of the window as a pointer would, starts a play
+// ("@start") or plays the running game to its end ("@solve").
 bool performAction(QQuickWindow *w, const QString &name, QString *problem)
 {
     if (!w) {
         *problem = QStringLiteral("no window");
         return false;
     }
-    if (name == QLatin1String("@solve")) {
-        GameFlow *g = findFlow(w->contentItem());
+    if (name == QLatin1String("@start") || name == QLatin1String("@solve")) {
+        GameSession *g = findSession(w->contentItem());
         if (!g) {
             *problem = QStringLiteral("no game on this screen");
             return false;
         }
-        int steps = 0;
-        while (g->phase() == QLatin1String("playing") && steps++ < 100000)
-            if (!g->demoStep())
-                break;
-        if (g->phase() != QLatin1String("result")) {
+        if (name == QLatin1String("@start")) {
+            if (g->phase() == GameSession::Playing) {
+                *problem = QStringLiteral("a play is already running");
+                return false;
+            }
+            g->start();
+            return true;
+        }
+        if (g->phase() != GameSession::Playing) {
+            *problem = QStringLiteral("no play is running");
+            return false;
+        }
+        if (!g->playToEnd()) {
             *problem = QStringLiteral("the game could not be played to its end");
             return false;
         }
@@ -231,7 +259,7 @@ bool performAction(QQuickWindow *w, const QString &name, QString *problem)
         *problem = QStringLiteral("the item is outside the window");
         return false;
     }
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, scene.toPoint());
+    click(w, scene);
     return true;
 }
 
@@ -352,6 +380,7 @@ int runProgram(int argc, char **argv)
         return 2;
     }
     o.dark = p.isSet(QStringLiteral("dark"));
+    o.virtualTime = p.isSet(QStringLiteral("virtual-time"));
     if (p.isSet(QStringLiteral("window-size")) && !parseSize(p.value(QStringLiteral("window-size")), &o.windowSize)) {
         err(QStringLiteral("--window-size takes WIDTHxHEIGHT, e.g. 1280x900"));
         return 2;

@@ -3,20 +3,29 @@
 #include "core/format.h"
 #include "core/i18n.h"
 #include "core/log.h"
-#include "core/sound/soundservice.h"
-#include "core/progressseams.h"
 #include "core/routes.h"
+#include "core/sound/soundservice.h"
 #include "core/theme.h"
 #include "data/catalogue.h"
 
 namespace kelvara {
 
+namespace {
+QStringList colourList(const QVariantList &gradient)
+{
+    QStringList colours;
+    for (const auto &v : gradient)
+        colours << v.toString();
+    return colours;
+}
+} // namespace
+
 ThemeObject::ThemeObject(QObject *parent) : QObject(parent) { apply(); }
 
-ThemeObject *ThemeObject::create(QQmlEngine *, QJSEngine *)
+ThemeObject *ThemeObject::create(QQmlEngine *engine, QJSEngine *)
 {
     auto *t = new ThemeObject(nullptr);
-    if (AppContext *ctx = AppContext::current())
+    if (AppContext *ctx = AppContext::of(engine))
         t->setProfile(ctx->profileId, ctx->darkOverride);
     return t;
 }
@@ -46,28 +55,30 @@ void ThemeObject::apply()
     emit changed();
 }
 
-I18nObject::I18nObject(QObject *parent) : QObject(parent) {}
+bool ThemeObject::useDarkText(const QVariantList &gradient) const { return kelvara::useDarkText(colourList(gradient)); }
 
-I18nObject *I18nObject::create(QQmlEngine *, QJSEngine *)
+QColor ThemeObject::readableAccent(const QVariantList &gradient) const
 {
-    auto *i = new I18nObject(nullptr);
-    if (AppContext *ctx = AppContext::current())
-        i->m_language = ctx->language;
-    return i;
+    return QColor(kelvara::readableAccent(colourList(gradient), surface().name()));
 }
+
+I18nObject::I18nObject(AppContext *ctx, QObject *parent) : QObject(parent), m_ctx(ctx)
+{
+    m_state = ctx && ctx->language ? ctx->language : (m_own = std::make_unique<LanguageState>()).get();
+    connect(m_state, &LanguageState::changed, this, &I18nObject::languageChanged);
+}
+
+I18nObject *I18nObject::create(QQmlEngine *engine, QJSEngine *) { return new I18nObject(AppContext::of(engine), nullptr); }
+
+QString I18nObject::language() const { return m_state->code(); }
 
 void I18nObject::setLanguage(const QString &code)
 {
-    if (code == m_language)
+    if (code == m_state->code())
         return;
-    // The new language shows at once; then the choice is stored.
-    m_language = code;
-    AppContext *ctx = AppContext::current();
-    if (ctx)
-        ctx->language = code;
-    emit languageChanged();
-    if (ctx && ctx->store) {
-        const KvStatus st = ctx->store->set(QStringLiteral("language"), code);
+    m_state->setCode(code);
+    if (m_ctx && m_ctx->store) {
+        const KvStatus st = m_ctx->store->set(QStringLiteral("language"), code);
         if (!st.ok)
             log::warn(QStringLiteral("Error saving language:"), st.error);
     }
@@ -81,12 +92,14 @@ QVariantList I18nObject::languages() const
     return out;
 }
 
-QString I18nObject::t(const QString &key) const { return Dictionaries::builtIn().text(m_language, key); }
+QString I18nObject::t(const QString &key) const { return m_state->text(key); }
 
-namespace {
-QVariantMap gameMap(const data::Game &g)
+QVariantMap catalogueEntryMap(const data::Game &g)
 {
     const QString picture = data::Catalogue::builtIn().gameIcon(g.id);
+    QVariantList benefits;
+    for (const auto &b : g.benefits)
+        benefits.append(QVariantMap{{QStringLiteral("icon"), b.icon}, {QStringLiteral("textKey"), b.textKey}});
     return QVariantMap{{QStringLiteral("id"), g.id},
                        {QStringLiteral("nameKey"), g.nameKey},
                        {QStringLiteral("descKey"), g.descKey},
@@ -96,16 +109,17 @@ QVariantMap gameMap(const data::Game &g)
                        {QStringLiteral("route"), g.route},
                        {QStringLiteral("category"), g.category},
                        {QStringLiteral("hideFromMenu"), g.hideFromMenu},
+                       {QStringLiteral("introKey"), g.introKey},
+                       {QStringLiteral("benefits"), benefits},
                        {QStringLiteral("picture"), picture.isEmpty() ? QString() : QStringLiteral("qrc") + picture}};
 }
-} // namespace
 
 CatalogueObject::CatalogueObject(QObject *parent) : QObject(parent)
 {
     // The catalogue never changes during a run: its QML form is built once.
     const auto &cat = data::Catalogue::builtIn();
     for (const auto &g : cat.games()) {
-        const QVariantMap m = gameMap(g);
+        const QVariantMap m = catalogueEntryMap(g);
         m_games.append(m);
         m_byId.insert(g.id, m);
     }
@@ -139,41 +153,7 @@ QVariant CatalogueObject::gameForPath(const QString &path) const
     return g ? game(g->id) : QVariant();
 }
 
-QString CatalogueObject::pictureForNameKey(const QString &nameKey) const
-{
-    const QString path = data::Catalogue::builtIn().gameIconByNameKey(nameKey);
-    return path.isEmpty() ? QString() : QStringLiteral("qrc") + path;
-}
-
-KitObject *KitObject::create(QQmlEngine *, QJSEngine *) { return new KitObject(nullptr); }
-
-void KitObject::play(const QString &motif) const
-{
-    if (AppContext *ctx = AppContext::current(); ctx && ctx->sound)
-        ctx->sound->play(motif);
-}
-
-QString KitObject::formatTime(double seconds) const { return kelvara::formatTime(seconds); }
-
-bool KitObject::useDarkText(const QVariantList &gradient) const
-{
-    QStringList colours;
-    for (const auto &v : gradient)
-        colours << v.toString();
-    return kelvara::useDarkText(colours);
-}
-
-QString KitObject::readableAccent(const QVariantList &gradient, const QColor &surface) const
-{
-    QStringList colours;
-    for (const auto &v : gradient)
-        colours << v.toString();
-    return kelvara::readableAccent(colours, surface.name());
-}
-
-int KitObject::tokenDelta(double score, double errors) const { return kelvara::tokenDelta(score, errors); }
-
-QVariant KitObject::helpFor(const QString &path) const
+QVariant CatalogueObject::helpFor(const QString &path) const
 {
     const auto h = helpForPath(path);
     if (!h)
@@ -183,9 +163,17 @@ QVariant KitObject::helpFor(const QString &path) const
                        {QStringLiteral("introKey"), h->introKey}};
 }
 
-bool KitObject::orientationHint(double width, double height, const QString &path) const
+SoundObject *SoundObject::create(QQmlEngine *engine, QJSEngine *)
 {
-    return width > height && height < 480 && !path.startsWith(QStringLiteral("/games/sudoku"));
+    return new SoundObject(AppContext::of(engine), nullptr);
 }
+
+void SoundObject::play(const QString &motif) const
+{
+    if (m_ctx && m_ctx->sound)
+        m_ctx->sound->play(motif);
+}
+
+QString FormatObject::time(double seconds) const { return formatTime(seconds); }
 
 } // namespace kelvara

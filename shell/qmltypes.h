@@ -1,12 +1,25 @@
 #pragma once
-// Application-wide values that every screen reads: the theme, the language
-// and a few helpers of the common game screen.
+// Application-wide values that screens read, one singleton per job: the
+// theme's colours, the language, the catalogue, sound feedback and the
+// formatting of figures.
 #include <QColor>
 #include <QObject>
 #include <QQmlEngine>
 #include <QVariantList>
+#include <memory>
+#include "core/i18n.h"
 
 namespace kelvara {
+
+struct AppContext;
+namespace data {
+struct Game;
+}
+
+// A catalogue entry as screens read it: {id, nameKey, descKey, skillKey,
+// gradient, icon, route, category, hideFromMenu, introKey, benefits,
+// picture}.
+QVariantMap catalogueEntryMap(const data::Game &g);
 
 class ThemeObject : public QObject {
     Q_OBJECT
@@ -25,7 +38,7 @@ class ThemeObject : public QObject {
     Q_PROPERTY(QColor warning READ warning NOTIFY changed)
 public:
     explicit ThemeObject(QObject *parent);
-    static ThemeObject *create(QQmlEngine *, QJSEngine *);
+    static ThemeObject *create(QQmlEngine *engine, QJSEngine *);
     bool isDark() const { return m_dark; }
     QColor background() const { return m_p[0]; }
     QColor surface() const { return m_p[1]; }
@@ -40,6 +53,10 @@ public:
     // Flips between light and dark for this run.
     Q_INVOKABLE void toggleTheme();
     void setProfile(const QString &profileId, bool darkOverride);
+    // Dark text on gradients brighter than 0.62, white text on the others.
+    Q_INVOKABLE bool useDarkText(const QVariantList &gradient) const;
+    // The gradient colour that stays visible as a tint on the surface.
+    Q_INVOKABLE QColor readableAccent(const QVariantList &gradient) const;
 
 signals:
     void changed();
@@ -59,20 +76,23 @@ class I18nObject : public QObject {
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
     Q_PROPERTY(QVariantList languages READ languages CONSTANT)
 public:
-    explicit I18nObject(QObject *parent);
-    static I18nObject *create(QQmlEngine *, QJSEngine *);
-    QString language() const { return m_language; }
+    I18nObject(AppContext *ctx, QObject *parent);
+    static I18nObject *create(QQmlEngine *engine, QJSEngine *);
+    QString language() const;
+    // The new language shows at once in every screen; then it is stored.
     void setLanguage(const QString &code);
     QVariantList languages() const;
-    // The text of a key in the current language. Bindings should call it
-    // through L.t(), which also depends on the language.
+    // The text of a key in the current language. Bindings call it through
+    // L.t(), which also depends on the language.
     Q_INVOKABLE QString t(const QString &key) const;
 
 signals:
     void languageChanged();
 
 private:
-    QString m_language = QStringLiteral("en");
+    AppContext *m_ctx;
+    LanguageState *m_state;
+    std::unique_ptr<LanguageState> m_own; // without a program run
 };
 
 // The game catalogue for screens.
@@ -86,8 +106,6 @@ class CatalogueObject : public QObject {
 public:
     explicit CatalogueObject(QObject *parent);
     static CatalogueObject *create(QQmlEngine *, QJSEngine *) { return new CatalogueObject(nullptr); }
-    // Every game: {id, nameKey, descKey, skillKey, gradient, icon, route,
-    // category, hideFromMenu, picture}.
     QVariantList games() const { return m_games; }
     // The categories in their order, each {id, titleKey, icon, color, games}
     // with the games listed on home; categories without games left out.
@@ -98,8 +116,8 @@ public:
     Q_INVOKABLE QVariant game(const QString &id) const;
     // The game whose route a path is ("/games/corsi/?x=1" included).
     Q_INVOKABLE QVariant gameForPath(const QString &path) const;
-    // The picture of the game with this name key as a URL, or empty.
-    Q_INVOKABLE QString pictureForNameKey(const QString &nameKey) const;
+    // {nameKey, skillKey, introKey} of the help for a path, or null.
+    Q_INVOKABLE QVariant helpFor(const QString &path) const;
 
 private:
     QVariantList m_games;
@@ -108,22 +126,15 @@ private:
     QHash<QString, QVariantMap> m_byId;
 };
 
-class KitObject : public QObject {
+// Sound feedback of the controls and screens; silent when sound is off or
+// there is no output.
+class SoundObject : public QObject {
     Q_OBJECT
-    QML_NAMED_ELEMENT(Kit)
+    QML_NAMED_ELEMENT(Sound)
     QML_SINGLETON
 public:
-    explicit KitObject(QObject *parent) : QObject(parent) {}
-    static KitObject *create(QQmlEngine *, QJSEngine *);
-    Q_INVOKABLE QString formatTime(double seconds) const;
-    Q_INVOKABLE bool useDarkText(const QVariantList &gradient) const;
-    // The gradient colour that stays visible as a tint on `surface`.
-    Q_INVOKABLE QString readableAccent(const QVariantList &gradient, const QColor &surface) const;
-    Q_INVOKABLE int tokenDelta(double score, double errors) const;
-    // {nameKey, skillKey, introKey} of the help for a path, or null.
-    Q_INVOKABLE QVariant helpFor(const QString &path) const;
-    // Whether the rotate-to-portrait panel covers the window.
-    Q_INVOKABLE bool orientationHint(double width, double height, const QString &path) const;
+    SoundObject(AppContext *ctx, QObject *parent) : QObject(parent), m_ctx(ctx) {}
+    static SoundObject *create(QQmlEngine *engine, QJSEngine *);
     // The control kit's feedback: tap, success and error sounds; the
     // medium feedback has none.
     Q_INVOKABLE void hapticTap() const { play(QStringLiteral("sndTap")); }
@@ -132,8 +143,23 @@ public:
     Q_INVOKABLE void hapticError() const { play(QStringLiteral("sndWrong")); }
     Q_INVOKABLE void sndWin() const { play(QStringLiteral("sndWin")); }
     Q_INVOKABLE void sndFlip() const { play(QStringLiteral("sndFlip")); }
-    // Any motif by its call name; silent when sound is off or absent.
+    // Any motif by its call name.
     Q_INVOKABLE void play(const QString &motif) const;
+
+private:
+    AppContext *m_ctx;
+};
+
+// Figures as screens show them.
+class FormatObject : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Format)
+    QML_SINGLETON
+public:
+    explicit FormatObject(QObject *parent) : QObject(parent) {}
+    static FormatObject *create(QQmlEngine *, QJSEngine *) { return new FormatObject(nullptr); }
+    // m:ss.d from a minute on, else s.d.
+    Q_INVOKABLE QString time(double seconds) const;
 };
 
 } // namespace kelvara

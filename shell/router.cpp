@@ -6,9 +6,9 @@ namespace kelvara {
 
 Router::Router(QObject *parent) : QObject(parent) {}
 
-Router *Router::create(QQmlEngine *, QJSEngine *)
+Router *Router::create(QQmlEngine *engine, QJSEngine *)
 {
-    AppContext *ctx = AppContext::current();
+    AppContext *ctx = AppContext::of(engine);
     Router *r = ctx && ctx->router ? ctx->router : new Router(nullptr);
     QJSEngine::setObjectOwnership(r, QJSEngine::CppOwnership);
     return r;
@@ -18,7 +18,7 @@ Route Router::make(const QString &route) const
 {
     Route r = resolveRoute(route);
     if (!r.known())
-        r.screen = QStringLiteral("app/not-found.qml");
+        r.screen = QStringLiteral("app/NotFoundScreen.qml");
     return r;
 }
 
@@ -76,6 +76,11 @@ void Router::goHome()
     emit changed();
     const Route &r = m_stack.last();
     emit navigated(QStringLiteral("home"), r.screen, r.path, r.params);
+}
+
+bool Router::orientationHint(double width, double height) const
+{
+    return width > height && height < 480 && !currentPath().startsWith(QStringLiteral("/games/sudoku"));
 }
 
 QUrl Router::screenUrl(const QString &screen) const

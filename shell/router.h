@@ -16,7 +16,7 @@ class Router : public QObject {
     Q_PROPERTY(QString currentScreen READ currentScreen NOTIFY changed)
 public:
     explicit Router(QObject *parent);
-    static Router *create(QQmlEngine *, QJSEngine *);
+    static Router *create(QQmlEngine *engine, QJSEngine *);
 
     QString currentPath() const;
     QVariantMap currentParams() const;
@@ -33,6 +33,10 @@ public:
     Q_INVOKABLE void goBackOrHome();
     // Opens a fresh home screen in place of the whole stack.
     Q_INVOKABLE void goHome();
+    // Whether the rotate-to-portrait panel covers a window of this size on
+    // the current screen: wider than high and under 480 px high, except on
+    // the Sudoku screen, which has a landscape layout.
+    Q_INVOKABLE bool orientationHint(double width, double height) const;
     // The QML file of a screen, for the stack view.
     Q_INVOKABLE QUrl screenUrl(const QString &screen) const;
 

@@ -20,15 +20,18 @@ void say(const QString &text)
 }
 } // namespace
 
-UpdateGate::UpdateGate(update::Updater *updater, update::ProcessService *process, QObject *parent)
-    : QObject(parent), m_updater(updater), m_process(process)
+UpdateGate::UpdateGate(update::Updater *updater, update::ProcessService *process, LanguageState *language,
+                       QObject *parent)
+    : QObject(parent), m_updater(updater), m_process(process), m_language(language)
 {
+    if (m_language)
+        connect(m_language, &LanguageState::changed, this, &UpdateGate::changed);
 }
 
-UpdateGate *UpdateGate::create(QQmlEngine *, QJSEngine *)
+UpdateGate *UpdateGate::create(QQmlEngine *engine, QJSEngine *)
 {
-    AppContext *ctx = AppContext::current();
-    UpdateGate *g = ctx && ctx->updateGate ? ctx->updateGate : new UpdateGate(nullptr, nullptr, nullptr);
+    AppContext *ctx = AppContext::of(engine);
+    UpdateGate *g = ctx && ctx->updateGate ? ctx->updateGate : new UpdateGate(nullptr, nullptr, nullptr, nullptr);
     QJSEngine::setObjectOwnership(g, QJSEngine::CppOwnership);
     return g;
 }
@@ -52,7 +55,6 @@ void UpdateGate::start()
             return;
         }
         m_offer = offer;
-        m_prompt = update::promptText(*offer);
         m_asking = true;
         emit changed();
     });
@@ -63,13 +65,18 @@ void UpdateGate::dialogShown()
     const QString answer = qEnvironmentVariable("KELVARA_TEST_UPDATE_ANSWER");
     if (answer.isEmpty())
         return;
-    say(QStringLiteral("[UpdateGate] dialog:\n") + m_prompt);
+    say(QStringLiteral("[UpdateGate] dialog:\n") + prompt());
     QTimer::singleShot(100, this, [this, answer] {
         if (answer == QLatin1String("ok"))
             accept();
         else
             decline();
     });
+}
+
+QString UpdateGate::prompt() const
+{
+    return m_offer ? update::promptText(*m_offer, m_language ? m_language->code() : QStringLiteral("en")) : QString();
 }
 
 void UpdateGate::decline()

@@ -2,6 +2,7 @@
 // The update prompt: once per start, after the first screen is shown, asks
 // the feed for a newer signed release and, with the user's consent,
 // installs it and restarts. A failure is logged and changes nothing.
+#include "core/i18n.h"
 #include "core/update/updater.h"
 #include <QObject>
 #include <QQmlEngine>
@@ -15,11 +16,12 @@ class UpdateGate : public QObject {
     Q_PROPERTY(bool asking READ asking NOTIFY changed)
     Q_PROPERTY(QString prompt READ prompt NOTIFY changed)
 public:
-    UpdateGate(update::Updater *updater, update::ProcessService *process, QObject *parent);
-    static UpdateGate *create(QQmlEngine *, QJSEngine *);
+    UpdateGate(update::Updater *updater, update::ProcessService *process, LanguageState *language, QObject *parent);
+    static UpdateGate *create(QQmlEngine *engine, QJSEngine *);
 
     bool asking() const { return m_asking; }
-    QString prompt() const { return m_prompt; }
+    // The question in the interface language.
+    QString prompt() const;
     // Runs the check once (later calls do nothing).
     void start();
     Q_INVOKABLE void accept();
@@ -39,7 +41,7 @@ private:
     std::optional<update::Offer> m_offer;
     bool m_started = false;
     bool m_asking = false;
-    QString m_prompt;
+    LanguageState *m_language;
 };
 
 // Restarts through the system: starts the program again and quits.

@@ -1,4 +1,5 @@
 #include "updater.h"
+#include "../i18n.h"
 #include "../log.h"
 #include <QDir>
 #include <QFile>
@@ -126,12 +127,13 @@ std::optional<Offer> parseFeed(const QByteArray &json, const QString &currentVer
     return o;
 }
 
-QString promptText(const Offer &offer)
+QString promptText(const Offer &offer, const QString &language)
 {
-    QString text = QStringLiteral("Доступно обновление Kelvara ") + offer.version + QLatin1Char('.');
+    const Dictionaries &d = Dictionaries::builtIn();
+    QString text = d.format(language, QStringLiteral("updateAvailable"), {{QStringLiteral("version"), offer.version}});
     if (!offer.body.isEmpty())
         text += QStringLiteral("\n\n") + offer.body;
-    return text + QStringLiteral("\n\nСкачать и установить сейчас?");
+    return text + QStringLiteral("\n\n") + d.text(language, QStringLiteral("updateAsk"));
 }
 
 bool addressAllowed(const QUrl &url, bool allowLoopbackHttp)

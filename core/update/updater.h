@@ -48,8 +48,9 @@ struct Offer {
 std::optional<Offer> parseFeed(const QByteArray &json, const QString &currentVersion, const QString &platform,
                                QString *error);
 
-// The confirmation text, in Russian whatever the interface language.
-QString promptText(const Offer &offer);
+// The confirmation text in an interface language: the version, the
+// release notes and the question.
+QString promptText(const Offer &offer, const QString &language);
 
 // Whether an address may be fetched: HTTPS, or plain HTTP to a loopback
 // host when allowed.

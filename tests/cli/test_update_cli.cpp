@@ -65,7 +65,7 @@ struct UpdateRun : ::testing::Test {
         env.insert("KELVARA_TEST_NO_RESTART", "1");
         env.insert("KELVARA_TEST_QUIT_AFTER_UPDATE", "1");
         p.setProcessEnvironment(env);
-        p.start(program(), {"--data-dir", dir.filePath("data")});
+        p.start(program(), {"--data-dir", dir.filePath("data"), "--lang", "ru"});
         const bool ended = waitFor([&] { return p.state() == QProcess::NotRunning; }, 60000);
         if (!ended)
             p.kill();

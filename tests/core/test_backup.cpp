@@ -51,7 +51,7 @@ TEST_F(BackupTest, ExportThenImportRestoresTheSameKeysAndKeepsLocalOnes)
     ASSERT_TRUE(s.set("kelvara_tokens_v1", R"({"free":0})").ok);
     ASSERT_TRUE(s.set("kelvara_colorblind", "true").ok); // only on this machine
     const RestoreResult r = restore(text);
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok) << r.message("en").toStdString();
     EXPECT_EQ(r.restored, 2);
     EXPECT_EQ(s.get("kelvara_tokens_v1").value, QStringLiteral(R"({"free":12})"));
     EXPECT_EQ(s.get("kelvara_colorblind").value, QStringLiteral("true"));
@@ -89,8 +89,13 @@ TEST_F(BackupTest, RefusalsNameTheirReasonAndWriteNothing)
         SCOPED_TRACE(c.text.toStdString());
         const RestoreResult r = restore(c.text);
         EXPECT_FALSE(r.ok);
-        EXPECT_TRUE(r.error.contains(c.error)) << r.error.toStdString();
+        EXPECT_TRUE(r.message("ru").contains(c.error)) << r.message("ru").toStdString();
+        EXPECT_FALSE(r.message("zh").isEmpty());
     }
+    // The refusal reads in the interface language, its placeholders filled.
+    const RestoreResult bad = restore(R"({"app":"Kelvara-Backup","data":{"kelvara_sessions":[1,2]}})");
+    EXPECT_TRUE(bad.message("en").startsWith("The backup holds a damaged value kelvara_sessions: "))
+        << bad.message("en").toStdString();
     EXPECT_EQ(temp.store->get("kelvara_tokens_v1").value, QStringLiteral(R"({"free":5})"));
     EXPECT_FALSE(temp.store->get(kSessionsKey).value.has_value());
     EXPECT_FALSE(QDir(safety()).exists());
@@ -102,7 +107,7 @@ TEST_F(BackupTest, ValuesThatAreNotTextAreWrittenAsTheirJsonText)
                                          {"kelvara_onboarded", true},
                                          {"kelvara_sessions", QJsonArray{QJsonObject{{"id", "z"}, {"score", 2.5}}}},
                                          {"kelvara_anything_new", "kept"}}));
-    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.ok) << r.message("en").toStdString();
     EXPECT_EQ(r.restored, 4);
     EXPECT_EQ(temp.store->get("kelvara_sudoku_level_kids").value, QStringLiteral("3"));
     EXPECT_EQ(temp.store->get("kelvara_onboarded").value, QStringLiteral("true"));

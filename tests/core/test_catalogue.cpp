@@ -1,4 +1,5 @@
 // The game catalogue as the program reads it.
+#include "core/gameregistry.h"
 #include "core/routes.h"
 #include "data/catalogue.h"
 #include <QFile>
@@ -73,9 +74,45 @@ TEST(Catalogue, EveryRouteOpensAScreen)
 {
     for (const auto &g : Catalogue::builtIn().games())
         EXPECT_TRUE(resolveRoute(g.route).known()) << g.route.toStdString();
-    EXPECT_EQ(resolveRoute("/games/n-back").screen, QStringLiteral("app/coming-soon.qml"));
-    EXPECT_EQ(resolveRoute("/games/schulte").screen, QStringLiteral("app/games/schulte/schulte.qml"));
+    EXPECT_EQ(resolveRoute("/games/n-back").screen, QStringLiteral("app/ComingSoonScreen.qml"));
+    EXPECT_EQ(resolveRoute("/games/schulte/?wu=1").screen, QStringLiteral("app/games/schulte/SchulteScreen.qml"));
+    EXPECT_EQ(resolveRoute("/").screen, QStringLiteral("app/HomeScreen.qml"));
     EXPECT_FALSE(resolveRoute("/games/unknown").known());
+}
+
+TEST(Catalogue, NamedScreensAndBuiltGamesMatch)
+{
+    // A catalogue entry that names a screen has it built, in the folder of
+    // its route; every built game is named by the entry of its route.
+    const Catalogue &c = Catalogue::builtIn();
+    for (const auto &g : c.games()) {
+        if (g.screen.isEmpty())
+            continue;
+        const BuiltGame *built = builtGameByScreen(g.screen);
+        ASSERT_TRUE(built) << g.id.toStdString() << " names the screen " << g.screen.toStdString()
+                           << ", which this build does not have";
+        EXPECT_EQ(built->route(), g.route) << g.id.toStdString();
+    }
+    ASSERT_FALSE(builtGames().isEmpty());
+    for (const BuiltGame &b : builtGames()) {
+        const Game *g = c.byRoute(b.route());
+        ASSERT_TRUE(g) << "the folder " << b.folder.toStdString() << " is no catalogue route";
+        EXPECT_EQ(g->screen, b.screen) << g->id.toStdString();
+    }
+}
+
+TEST(Catalogue, IntroCardsComeFromTheCatalogue)
+{
+    // Every game but the two hubs explains itself and names three benefits.
+    const Catalogue &c = Catalogue::builtIn();
+    for (const auto &g : c.games()) {
+        if (g.hub)
+            continue;
+        EXPECT_FALSE(g.introKey.isEmpty()) << g.id.toStdString();
+        EXPECT_EQ(g.benefits.size(), 3) << g.id.toStdString();
+    }
+    EXPECT_EQ(c.byId("schulte_table")->introKey, QStringLiteral("schulteIntroDesc"));
+    EXPECT_EQ(c.byId("schulte_table")->benefits.first().textKey, QStringLiteral("benefitSchulte1"));
 }
 
 TEST(Catalogue, DamagedDocumentsAreReported)

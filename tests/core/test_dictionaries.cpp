@@ -2,9 +2,9 @@
 // screens and the catalogue use has a text, and every further language
 // covers the base dictionary but for the keys that deliberately fall back
 // to English.
-#include "app/games/schulte/schulteengine.h"
 #include "core/i18n.h"
 #include "data/catalogue.h"
+#include "data/scripts.h"
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -19,21 +19,11 @@ namespace {
 // "OK" unless a dictionary has `close`.
 const QSet<QString> kNoText = {QStringLiteral("close")};
 
-// The base keys that none of the five further languages has.
-const QStringList kEnglishOnly = {
-    "eyeGym", "eyeGymDesc", "eyeGymIntroDesc", "skillEyeRelax", "benefitEye1", "benefitEye2", "benefitEye3",
-    "eyeInstrWarmup", "eyeInstrPursuit", "eyeInstrFocusFar", "eyeInstrConverge", "eyeInstrPalming",
-    "eyeDurationLabel", "eye1min", "eye3min", "eye5min", "eyeSpeedLabel", "eyeSlow", "eyeNorm", "eyeFast",
-    "eyeModeLabel", "eyeModeFull", "eyeModePursuit", "eyeModeFocus", "eyeModeRelax", "eyeDisclaimer",
-    "eyePalmBlink", "eyeFocusSub", "eyeDoneTitle", "eyeDoneSub", "goodsSort", "goodsSortDesc",
-    "goodsSortIntroDesc", "skillPlanningWM", "benefitGoods1", "benefitGoods2", "benefitGoods3", "goodsSortHint",
-    "goodsLevel", "secShort", "catIntuition"};
-
 // Keys the screens ask for: L.t("...") in QML and t("...") calls in C++.
 QSet<QString> keysInSources()
 {
     QSet<QString> keys;
-    static const QRegularExpression call(QStringLiteral(R"re(\b(?:L\.t|I18n\.t|tr)\(\s*"([A-Za-z0-9_]+)"\s*\))re"));
+    static const QRegularExpression call(QStringLiteral(R"re(\b(?:L\.tf?|I18n\.t|tr)\(\s*"([A-Za-z0-9_]+)"\s*[,)])re"));
     static const QRegularExpression keyField(QStringLiteral(R"re(\b(?:key|textKey|labelKey|titleKey):\s*"([A-Za-z0-9_]+)")re"));
     for (const char *dir : {"app", "components", "shell"}) {
         QDirIterator it(QStringLiteral(KELVARA_SOURCE_DIR "/") + QLatin1String(dir),
@@ -64,7 +54,13 @@ QSet<QString> keysInData()
     for (const auto &h : cat.helpMap())
         if (!h.introKey.isEmpty())
             keys << h.introKey;
-    for (const auto &s : schulte::scripts())
+    for (const auto &g : cat.games()) {
+        if (!g.introKey.isEmpty())
+            keys << g.introKey;
+        for (const auto &b : g.benefits)
+            keys << b.textKey;
+    }
+    for (const auto &s : data::scripts())
         keys << s.labelKey;
     return keys;
 }
@@ -86,23 +82,25 @@ TEST(Dictionaries, EveryKeyInUseHasAText)
         EXPECT_EQ(d.text(QStringLiteral("de"), k), k);
 }
 
-TEST(Dictionaries, FurtherLanguagesCoverTheBaseButTheEnglishOnlyKeys)
+TEST(Dictionaries, FurtherLanguagesCoverEveryBaseKey)
 {
     const Dictionaries &d = Dictionaries::builtIn();
     const QStringList base = d.baseKeys();
     for (const char *lang : {"es", "pt", "hi", "zh", "de"}) {
         const QStringList list = d.keysOf(lang);
         const QSet<QString> keys(list.begin(), list.end());
-        QStringList missing, extra;
+        QStringList missing;
         for (const QString &k : base)
-            if (!keys.contains(k) && !kEnglishOnly.contains(k))
+            if (!keys.contains(k))
                 missing << k;
-        for (const QString &k : kEnglishOnly)
-            if (keys.contains(k))
-                extra << k;
         missing.sort();
         EXPECT_TRUE(missing.isEmpty()) << lang << " lacks: " << missing.join(", ").toStdString();
-        EXPECT_TRUE(extra.isEmpty()) << lang << " has English-only keys: " << extra.join(", ").toStdString();
+        // Translated, not English copies: a further language whose texts are
+        // mostly the English ones was never translated.
+        int same = 0;
+        for (const QString &k : base)
+            same += d.text(QLatin1String(lang), k) == d.text(QStringLiteral("en"), k) ? 1 : 0;
+        EXPECT_LT(same, base.size() / 10) << lang << ": " << same << " texts equal their English";
     }
     // Both base languages cover every base key.
     EXPECT_EQ(d.keysOf("en").size(), base.size());

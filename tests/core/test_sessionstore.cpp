@@ -17,7 +17,11 @@ namespace {
 
 struct RecordingLedger : TokenLedger {
     QList<QPair<QString, double>> calls;
-    void addTokens(const QString &id, double d) override { calls.append({id, d}); }
+    int addTokens(const QString &id, double d) override
+    {
+        calls.append({id, d});
+        return int(d);
+    }
 };
 
 struct RecordingLevels : NoLevelProgression {

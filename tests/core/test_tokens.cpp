@@ -55,12 +55,16 @@ TEST_F(TokenServiceTest, SessionRewardThroughTheLedger)
 {
     auto t = make();
     TokenLedger &ledger = *t;
-    ledger.addTokens("free", tokenDelta(100, 0));
-    ledger.addTokens("free", tokenDelta(95, 2));
-    ledger.addTokens("free", tokenDelta(10, 1));
+    // The ledger reports what it actually credited: the balance never goes
+    // below 0, so a loss larger than the balance credits only the balance.
+    EXPECT_EQ(ledger.addTokens("free", tokenDelta(100, 0)), 5);
+    EXPECT_EQ(ledger.addTokens("free", tokenDelta(95, 2)), 3);
+    EXPECT_EQ(ledger.addTokens("free", tokenDelta(10, 1)), 0);
     EXPECT_EQ(t->getTokens("free"), 8);
-    ledger.addTokens("free", tokenDelta(23, 2)); // -1
+    EXPECT_EQ(ledger.addTokens("free", tokenDelta(23, 2)), -1);
     EXPECT_EQ(t->getTokens("free"), 7);
+    EXPECT_EQ(ledger.addTokens("free", -20), -7);
+    EXPECT_EQ(t->getTokens("free"), 0);
 }
 
 TEST_F(TokenServiceTest, CheckInPaysOncePerLocalDayAndGrowsTheStreak)
@@ -162,6 +166,8 @@ TEST_F(TokenServiceTest, UnreadableStoredValuesAreKeptAsideNotOverwritten)
     failing.failing = {"get"};
     TokenService blind(&failing, &clock);
     EXPECT_EQ(blind.addTokensValue("kids", 100), 100);
+    // ... and a session's credit that could not be stored is reported as 0.
+    EXPECT_EQ(static_cast<TokenLedger &>(blind).addTokens("kids", 5), 0);
     failing.failing.clear();
     EXPECT_EQ(make()->getTokens("kids"), 15);
 }
@@ -183,5 +189,6 @@ TEST(PlayerLevels, LadderAndProgress)
     EXPECT_DOUBLE_EQ(top.progress, 1);
     EXPECT_EQ(top.titleEn, QStringLiteral("Cyberbrain"));
     EXPECT_EQ(levelInfo(0).titleRu, QStringLiteral("Новичок"));
+    EXPECT_EQ(levelInfo(0).titleKey, QStringLiteral("playerLevel_rookie"));
     EXPECT_EQ(dateKey(QDate(2027, 1, 5)), QStringLiteral("2027-1-5"));
 }

@@ -44,10 +44,13 @@ TEST(UpdateFeed, OffersOnlyANewerVersionForThisPlatform)
     EXPECT_EQ(offer->version, QStringLiteral("1.83.0"));
     EXPECT_EQ(offer->currentVersion, QStringLiteral("1.82.0"));
     EXPECT_EQ(offer->date, QStringLiteral("2026-12-01T10:00:00Z"));
-    EXPECT_EQ(promptText(*offer),
+    EXPECT_EQ(promptText(*offer, "ru"),
               QStringLiteral("Доступно обновление Kelvara 1.83.0.\n\nFixes\n\nСкачать и установить сейчас?"));
+    EXPECT_EQ(promptText(*offer, "en"),
+              QStringLiteral("A Kelvara update 1.83.0 is available.\n\nFixes\n\nDownload and install now?"));
     offer->body.clear();
-    EXPECT_EQ(promptText(*offer), QStringLiteral("Доступно обновление Kelvara 1.83.0.\n\nСкачать и установить сейчас?"));
+    EXPECT_EQ(promptText(*offer, "ru"),
+              QStringLiteral("Доступно обновление Kelvara 1.83.0.\n\nСкачать и установить сейчас?"));
     for (const QByteArray bad : {QByteArray("not json"), QByteArray(R"({"version":"1.99.0"})"),
                                  QByteArray(R"({"version":"soon","platforms":{}})")}) {
         EXPECT_FALSE(parseFeed(bad, "1.82.0", platform, &e));

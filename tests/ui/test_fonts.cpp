@@ -1,6 +1,6 @@
 // Every character the interface can show is drawn by a font compiled into
 // the program, never by a system font of the same look.
-#include "app/games/schulte/schulteengine.h"
+#include "data/scripts.h"
 #include "core/i18n.h"
 #include "shell/apphost.h"
 #include <QFontDatabase>
@@ -65,7 +65,7 @@ TEST(Fonts, OwnFamiliesAreLoadedUnderTheirOwnNames)
 TEST(Fonts, EveryScriptOfTheSchulteTableIsCovered)
 {
     installFonts();
-    for (const auto &script : schulte::scripts())
+    for (const auto &script : data::scripts())
         for (const QString &ch : script.chars)
             EXPECT_TRUE(covered(ch.toUcs4().first())) << script.id.toStdString() << " " << ch.toStdString();
     // The scripts that need it are drawn by the font made for them.

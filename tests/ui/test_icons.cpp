@@ -1,3 +1,4 @@
+#include "data/catalogue.h"
 #include "shell/iconprovider.h"
 
 #include <gtest/gtest.h>
@@ -205,4 +206,23 @@ TEST(IconProvider, ConcurrentRequestsMatchSerialRendering)
         thread.join();
     for (int t = 0; t < 4; ++t)
         EXPECT_EQ(mismatches[t], 0) << "thread " << t;
+}
+
+TEST(IconProvider, EveryGlyphTheCatalogueNamesIsBundled)
+{
+    // Game glyphs, category glyphs and the intro cards' benefit glyphs.
+    const QStringList bundled = bundledIcons();
+    const auto &c = kelvara::data::Catalogue::builtIn();
+    QStringList missing;
+    for (const auto &g : c.games()) {
+        if (!bundled.contains(g.icon))
+            missing << g.id + ": " + g.icon;
+        for (const auto &b : g.benefits)
+            if (!bundled.contains(b.icon))
+                missing << g.id + ": " + b.icon;
+    }
+    for (const auto &cat : c.categories())
+        if (!bundled.contains(cat.icon))
+            missing << cat.id + ": " + cat.icon;
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
 }

@@ -1,6 +1,8 @@
 // The interface offscreen: the real QML module on the real services. Any QML
 // warning fails the test.
-#include "components/gameflow.h"
+#include "components/boardmodel.h"
+#include "components/gamesession.h"
+#include "core/i18n.h"
 #include "core/sessionstore.h"
 #include "core/sqlitestore.h"
 #include "core/sound/soundservice.h"
@@ -60,13 +62,27 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window()));
         settle();
     }
-    void settle() { QTest::qWait(450); }
+    // Waits until the stack has no transition running and the screen's
+    // items are in place.
+    void settle()
+    {
+        QQuickItem *stack = findAny(host.window()->contentItem(), "screenStack");
+        QTest::qWaitFor([&] { return !stack || !stack->property("busy").toBool(); }, 3000);
+        QTest::qWait(20);
+    }
+    // Waits for a visible item of that name.
+    QQuickItem *waitItem(const QString &name)
+    {
+        QQuickItem *found = nullptr;
+        QTest::qWaitFor([&] { return (found = item(name)) != nullptr; }, 3000);
+        return found;
+    }
     QQuickItem *item(const QString &name) { return findItem(host.window()->contentItem(), name); }
-    GameFlow *game() { return qobject_cast<GameFlow *>(findGame(host.window()->contentItem())); }
+    GameSession *game() { return qobject_cast<GameSession *>(findGame(host.window()->contentItem())); }
     static QObject *findGame(QQuickItem *root)
     {
         for (QObject *c : root->children())
-            if (auto *g = qobject_cast<GameFlow *>(c))
+            if (auto *g = qobject_cast<GameSession *>(c))
                 return g;
         for (QQuickItem *c : root->childItems())
             if (QObject *g = findGame(c))
@@ -75,7 +91,7 @@ protected:
     }
     void click(const QString &name)
     {
-        QQuickItem *it = item(name);
+        QQuickItem *it = waitItem(name);
         ASSERT_TRUE(it) << "no visible item " << name.toStdString();
         const QPointF centre = it->mapToScene(QPointF(it->width() / 2, it->height() / 2));
         QTest::mouseClick(host.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
@@ -94,9 +110,9 @@ protected:
 TEST_F(Screens, PresetOpeningGoesStraightToPlayOnThePresetSize)
 {
     open("/games/schulte?wu=1&size=6");
-    GameFlow *g = game();
+    GameSession *g = game();
     ASSERT_TRUE(g);
-    EXPECT_EQ(g->phase(), QStringLiteral("playing"));
+    EXPECT_EQ(g->phase(), GameSession::Playing);
     EXPECT_EQ(g->property("gridSize").toInt(), 6);
     EXPECT_TRUE(item("cell_35"));
     EXPECT_FALSE(item("introStart"));
@@ -112,7 +128,7 @@ TEST_F(Screens, UnreadablePresetSizeFallsBackToFive)
 TEST_F(Screens, BackFromAnIntroOpenedDirectlyGoesHome)
 {
     open("/games/schulte");
-    EXPECT_EQ(game()->phase(), QStringLiteral("intro"));
+    EXPECT_EQ(game()->phase(), GameSession::Intro);
     click("introBack");
     settle();
     EXPECT_EQ(host.router()->currentPath(), QStringLiteral("/"));
@@ -128,26 +144,25 @@ TEST_F(Screens, AWholePlayThroughTheScreenIsStoredOnce)
     EXPECT_EQ(host.router()->depth(), 2);
     click("introStart");
     settle();
-    EXPECT_EQ(game()->phase(), QStringLiteral("config"));
+    EXPECT_EQ(game()->phase(), GameSession::Config);
     click("configStart");
     settle();
-    GameFlow *g = game();
-    ASSERT_EQ(g->phase(), QStringLiteral("playing"));
+    GameSession *g = game();
+    ASSERT_EQ(g->phase(), GameSession::Playing);
     for (int k = 1; k <= 25; ++k) {
         const QString target = g->property("target").toString();
         ASSERT_EQ(target, QString::number(k));
+        auto *board = g->property("board").value<BoardModel *>();
+        ASSERT_TRUE(board);
         int index = -1;
-        for (int i = 0; i < 25 && index < 0; ++i) {
-            QVariantMap c;
-            QMetaObject::invokeMethod(g, "cell", Q_RETURN_ARG(QVariantMap, c), Q_ARG(int, i));
-            if (c.value("symbol").toString() == target)
+        for (int i = 0; i < board->rowCount() && index < 0; ++i)
+            if (board->cells()[i].label == target)
                 index = i;
-        }
         ASSERT_GE(index, 0);
         click(QStringLiteral("cell_%1").arg(index));
     }
     settle();
-    EXPECT_EQ(g->phase(), QStringLiteral("result"));
+    EXPECT_EQ(g->phase(), GameSession::Result);
     EXPECT_TRUE(item("resultCard"));
     const auto sessions = host.data().sessions()->getSessions();
     ASSERT_EQ(sessions.size(), 1);
@@ -156,7 +171,7 @@ TEST_F(Screens, AWholePlayThroughTheScreenIsStoredOnce)
     // Play again returns to the configuration, with nothing more stored.
     click("playAgain");
     settle();
-    EXPECT_EQ(g->phase(), QStringLiteral("config"));
+    EXPECT_EQ(g->phase(), GameSession::Config);
     EXPECT_EQ(host.data().sessions()->getSessions().size(), 1);
 }
 
@@ -165,7 +180,7 @@ TEST_F(Screens, RestartDuringPlayDropsThePlay)
     open("/games/schulte?wu=1");
     click("headerRight");
     settle();
-    EXPECT_EQ(game()->phase(), QStringLiteral("config"));
+    EXPECT_EQ(game()->phase(), GameSession::Config);
     EXPECT_TRUE(host.data().sessions()->getSessions().isEmpty());
 }
 
@@ -174,29 +189,31 @@ TEST_F(Screens, ResultCardTextColourAndTokenPill)
     open("/");
     struct Case {
         const char *gradient;
-        int score, errors;
+        int score, tokens;
         QColor title;
         QString pill; // empty: no pill
     };
+    // The pill shows what the save credited; nothing when it credited none.
     const QList<Case> cases = {
-        {R"(["#fde047", "#f59e0b"])", 95, 2, QColor("#1a1a1a"), "+3 earned"},
+        {R"(["#fde047", "#f59e0b"])", 95, 3, QColor("#1a1a1a"), "+3 earned"},
         {R"(["#667eea", "#764ba2"])", 5, 0, QColor("#ffffff"), ""},
     };
     for (const auto &c : cases) {
         QQmlComponent comp(host.engine());
         comp.setData(QStringLiteral("import QtQuick\nimport Kelvara\nResultCard { width: 600; height: 700; "
-                                    "gradient: %1; time: 65.34; score: %2; errors: %3 }")
+                                    "gradient: %1; tokens: %2; figures: [{ labelKey: 'yourTime', value: '1:05.3', "
+                                    "unitKey: '' }, { labelKey: 'yourScore', value: '%3', unitKey: '' }] }")
                          .arg(QLatin1String(c.gradient))
+                         .arg(c.tokens)
                          .arg(c.score)
-                         .arg(c.errors)
                          .toUtf8(),
                      QUrl("qrc:/test/ResultCardTest.qml"));
         std::unique_ptr<QObject> obj(comp.create());
         ASSERT_TRUE(obj) << comp.errorString().toStdString();
         auto *card = qobject_cast<QQuickItem *>(obj.get());
         card->setParentItem(host.window()->contentItem());
-        QTest::qWait(50);
-        QQuickItem *title = findItem(card, "resultTitle");
+        QQuickItem *title = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (title = findItem(card, "resultTitle")) != nullptr; }));
         ASSERT_TRUE(title);
         EXPECT_EQ(title->property("color").value<QColor>(), c.title) << c.gradient;
         EXPECT_EQ(findItem(card, "resultValue_yourTime")->property("text").toString(), QStringLiteral("1:05.3"));
@@ -265,14 +282,16 @@ TEST_F(Screens, LanguageSwitchesLive)
     comp.setData(R"(import QtQuick
         import Kelvara
         QtObject {
-            property string filled: L.tf("notFoundTitle", {}) + "|" + L.pair("Стрик", "Streak") + "|"
-                                    + L.pick({ en: "Help", zh: "帮助" })
+            property string filled: L.tf("updateAvailable", { version: "2.0" }) + "|" + L.t("a11yHelp")
         })", QUrl("qrc:/test/L.qml"));
     std::unique_ptr<QObject> obj(comp.create());
     ASSERT_TRUE(obj) << comp.errorString().toStdString();
-    EXPECT_EQ(obj->property("filled").toString(), QStringLiteral("Страница не найдена|Стрик|Help"));
+    EXPECT_EQ(obj->property("filled").toString(), QStringLiteral("Доступно обновление Kelvara 2.0.|Справка"));
     i18n->setProperty("language", "zh");
-    EXPECT_EQ(obj->property("filled").toString().section('|', 1), QStringLiteral("Streak|帮助"));
+    EXPECT_EQ(obj->property("filled").toString().section('|', 1), QStringLiteral("帮助"));
+    // The window's title follows the language too.
+    EXPECT_FALSE(host.window()->title().isEmpty());
+    EXPECT_EQ(host.window()->title(), Dictionaries::builtIn().text("zh", "windowTitle"));
 }
 
 TEST_F(Screens, StoredLanguageIsUsedAtTheNextStart)
@@ -292,7 +311,7 @@ TEST_F(Screens, StoredLanguageIsUsedAtTheNextStart)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window()));
     settle();
     EXPECT_EQ(item("introStart")->property("label").toString(), QStringLiteral("Start"));
-    EXPECT_EQ(host.data().context().language, QStringLiteral("de"));
+    EXPECT_EQ(host.data().language()->code(), QStringLiteral("de"));
 }
 
 TEST_F(Screens, GoHomeFromTheResultOpensAFreshHomeInPlaceOfTheStack)
@@ -302,9 +321,7 @@ TEST_F(Screens, GoHomeFromTheResultOpensAFreshHomeInPlaceOfTheStack)
     settle();
     host.router()->replace("/games/schulte?wu=1");
     settle();
-    ASSERT_TRUE(QMetaObject::invokeMethod(game(), "demoStep"));
-    while (game()->phase() == QStringLiteral("playing"))
-        QMetaObject::invokeMethod(game(), "demoStep");
+    ASSERT_TRUE(game()->playToEnd());
     settle();
     click("goHome");
     settle();
@@ -347,7 +364,7 @@ TEST_F(Screens, ControlKitWorksWithoutWarnings)
     auto *root = qobject_cast<QQuickItem *>(obj.get());
     root->setParentItem(host.window()->contentItem());
     root->setZ(50);
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(root, "flip") && findItem(root, "flip")->width() > 0; }));
     auto press = [&](const char *name) {
         QQuickItem *it = findItem(root, name);
         ASSERT_TRUE(it) << name;
@@ -358,12 +375,10 @@ TEST_F(Screens, ControlKitWorksWithoutWarnings)
     press("disabledPressable");
     EXPECT_EQ(root->property("presses").toInt(), 1);
     press("flip");
-    QTest::qWait(600);
     EXPECT_TRUE(findItem(root, "flip")->property("flipped").toBool());
     findItem(root, "badge")->setProperty("value", 2);
     QMetaObject::invokeMethod(root->property("popups").value<QObject *>(), "spawn", Q_ARG(QVariant, 100),
                               Q_ARG(QVariant, 100), Q_ARG(QVariant, "+5"), Q_ARG(QVariant, QVariant()));
-    QTest::qWait(100);
     QQuickItem *layer = qobject_cast<QQuickItem *>(root->property("popups").value<QObject *>());
     auto texts = [&] {
         int n = 0;
@@ -371,9 +386,9 @@ TEST_F(Screens, ControlKitWorksWithoutWarnings)
             n += c->property("text").toString() == QLatin1String("+5") ? 1 : 0;
         return n;
     };
-    EXPECT_EQ(texts(), 1);
-    QTest::qWait(1000); // removed after 950 ms
-    EXPECT_EQ(texts(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return texts() == 1; }));
+    // Removed after 950 ms.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return texts() == 0; }, 3000));
 }
 
 TEST_F(Screens, EveryCatalogueRouteOpensItsScreenOrComingSoon)
@@ -413,8 +428,7 @@ TEST_F(Screens, ResultCardPlaysTheWinSoundAndButtonsTap)
     RecordingOut out;
     sound::SoundService sound(host.data().store(), &out, nullptr);
     host.data().context().sound = &sound;
-    while (game()->phase() == QStringLiteral("playing"))
-        QMetaObject::invokeMethod(game(), "demoStep");
+    ASSERT_TRUE(game()->playToEnd());
     settle();
     ASSERT_TRUE(item("resultCard"));
     ASSERT_EQ(out.mix.activeVoices(), 1);
@@ -432,8 +446,7 @@ TEST_F(Screens, ResultCardPlaysTheWinSoundAndButtonsTap)
     settle();
     click("configStart");
     settle();
-    while (game()->phase() == QStringLiteral("playing"))
-        QMetaObject::invokeMethod(game(), "demoStep");
+    ASSERT_TRUE(game()->playToEnd());
     settle();
     EXPECT_TRUE(item("resultCard"));
     EXPECT_EQ(out.mix.activeVoices(), 0);
@@ -449,7 +462,10 @@ TEST_F(Screens, TheWindowOpensAsTheProgramIsMeantToLook)
     QQuickWindow *w = host.window();
     ASSERT_TRUE(w);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    EXPECT_EQ(w->title(), QStringLiteral("Kelvara — когнитивные тренировки"));
+    // The window's title in the interface language: Russian is the
+    // program's own title.
+    EXPECT_EQ(w->title(), Dictionaries::builtIn().text(host.data().language()->code(), "windowTitle"));
+    EXPECT_EQ(Dictionaries::builtIn().text("ru", "windowTitle"), QStringLiteral("Kelvara — когнитивные тренировки"));
     EXPECT_EQ(w->minimumSize(), QSize(720, 560));
     EXPECT_EQ(w->visibility(), QWindow::Maximized);
     EXPECT_FALSE(w->flags() & Qt::WindowStaysOnTopHint);

@@ -1,46 +1,10 @@
 #include "schulteengine.h"
-#include <QJsonArray>
 #include <cmath>
 
 namespace kelvara::schulte {
 
-const char *const kPalette[10] = {"#FF6B6B", "#4ECDC4", "#45B7D1", "#FFA07A", "#98D8C8",
-                                  "#F7DC6F", "#BB8FCE", "#85C1E9", "#F8B500", "#2ECC71"};
-
-namespace {
-QStringList splitChars(const QString &s)
-{
-    QStringList out;
-    for (const uint cp : s.toUcs4())
-        out << QString::fromUcs4(reinterpret_cast<const char32_t *>(&cp), 1);
-    return out;
-}
-} // namespace
-
-const QList<Script> &scripts()
-{
-    static const QList<Script> list = {
-        {QStringLiteral("latin"), QStringLiteral("scriptLatin"), splitChars(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"))},
-        {QStringLiteral("cyrillic"), QStringLiteral("scriptCyrillic"),
-         splitChars(QStringLiteral("АБВГДЕЖЗИКЛМНОПРСТУФХЦЧШЩЭЮЯ"))},
-        {QStringLiteral("greek"), QStringLiteral("scriptGreek"), splitChars(QStringLiteral("ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ"))},
-        {QStringLiteral("devanagari"), QStringLiteral("scriptDevanagari"),
-         splitChars(QStringLiteral("अआइईउऊऋएऐओऔकखगघङचछजझञटठडढणतथदधनपफबभमयरलवशषसह"))},
-        {QStringLiteral("hiragana"), QStringLiteral("scriptHiragana"),
-         splitChars(QStringLiteral("あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをん"))},
-        {QStringLiteral("hanzi"), QStringLiteral("scriptHanzi"),
-         splitChars(QStringLiteral("一二三四五六七八九十人口手日月山水火木金土大小上下中天年学生好爱国家车马鱼鸟花雨电风云石田白红黑"))},
-    };
-    return list;
-}
-
-const Script *scriptById(const QString &id)
-{
-    for (const auto &s : scripts())
-        if (s.id == id)
-            return &s;
-    return nullptr;
-}
+using data::Script;
+using data::scriptById;
 
 QString typeId(Type t)
 {
@@ -64,11 +28,6 @@ Type typeFromId(const QString &id, Type fallback)
     if (id == QLatin1String("mixed"))
         return Type::Mixed;
     return fallback;
-}
-
-QString defaultScript(const QString &language)
-{
-    return language == QLatin1String("ru") ? QStringLiteral("cyrillic") : QStringLiteral("latin");
 }
 
 static int scriptLength(const QString &id)
@@ -95,7 +54,7 @@ bool sizeAllowed(const Settings &s, int n)
 QStringList offeredScripts(Type t)
 {
     QStringList out;
-    for (const auto &s : scripts())
+    for (const auto &s : data::scripts())
         if (t == Type::Mixed || s.chars.size() >= 25)
             out << s.id;
     return out;
@@ -115,18 +74,6 @@ Settings adjustSizeAfterChange(Settings s)
             }
     }
     return s;
-}
-
-QPair<QString, QString> directionLabels(const Settings &s)
-{
-    if (s.type == Type::Letters) {
-        const Script *sc = scriptById(s.script);
-        if (sc && !sc->chars.isEmpty()) {
-            const QString a = sc->chars.first(), z = sc->chars.last();
-            return {a + QStringLiteral(" → ") + z, z + QStringLiteral(" → ") + a};
-        }
-    }
-    return {QStringLiteral("1 → 25"), QStringLiteral("25 → 1")};
 }
 
 void Engine::start(const Settings &settings)
@@ -183,7 +130,7 @@ void Engine::start(const Settings &settings)
         Cell cell;
         cell.symbol = c;
         if (m_settings.color)
-            cell.color = m_random->index(10);
+            cell.color = m_random->index(kPaletteSize);
         m_cells.append(cell);
     }
     m_next = 0;
@@ -222,27 +169,24 @@ double Engine::elapsedSeconds() const
     return double(end - m_startMs) / 1000.0;
 }
 
-QJsonObject Engine::record() const
+GameRecord Engine::record() const
 {
     const int n = m_size * m_size;
-    const double time = elapsedSeconds();
-    QJsonObject details{{QStringLiteral("hits"), n - m_errors},
-                        {QStringLiteral("errors"), m_errors},
-                        {QStringLiteral("total_cells"), n},
-                        {QStringLiteral("mean_rt_per_cell"), time / n}};
+    GameRecord r;
+    r.timeSeconds = elapsedSeconds();
+    r.score = n - m_errors;
+    r.errors = m_errors;
+    r.difficulty = QStringLiteral("%1x%1").arg(m_size);
+    r.mode = typeId(m_settings.type) + QLatin1Char('_')
+             + (m_settings.direction == Direction::Backward ? QStringLiteral("backward") : QStringLiteral("forward"))
+             + QLatin1Char('_') + (m_settings.color ? QStringLiteral("color") : QStringLiteral("bw"));
+    r.details = QJsonObject{{QStringLiteral("hits"), n - m_errors},
+                            {QStringLiteral("errors"), m_errors},
+                            {QStringLiteral("total_cells"), n},
+                            {QStringLiteral("mean_rt_per_cell"), r.timeSeconds / n}};
     if (m_settings.type != Type::Numbers)
-        details.insert(QStringLiteral("script"), m_settings.script);
-    const QString mode = typeId(m_settings.type) + QLatin1Char('_')
-                         + (m_settings.direction == Direction::Backward ? QStringLiteral("backward")
-                                                                        : QStringLiteral("forward"))
-                         + QLatin1Char('_') + (m_settings.color ? QStringLiteral("color") : QStringLiteral("bw"));
-    return QJsonObject{{QStringLiteral("game_type"), QStringLiteral("schulte_table")},
-                       {QStringLiteral("score"), n - m_errors},
-                       {QStringLiteral("time_seconds"), time},
-                       {QStringLiteral("difficulty"), QStringLiteral("%1x%1").arg(m_size)},
-                       {QStringLiteral("mode"), mode},
-                       {QStringLiteral("errors"), m_errors},
-                       {QStringLiteral("details"), details}};
+        r.details.insert(QStringLiteral("script"), m_settings.script);
+    return r;
 }
 
 } // namespace kelvara::schulte

@@ -1,8 +1,9 @@
 #pragma once
 // The Schulte table: a square grid of shuffled symbols tapped in a fixed
 // order as fast as possible.
-#include "../../../core/seams.h"
-#include <QJsonObject>
+#include "core/gamerecord.h"
+#include "core/seams.h"
+#include "data/scripts.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,20 +13,13 @@ namespace kelvara::schulte {
 enum class Type { Numbers, Letters, Mixed };
 enum class Direction { Forward, Backward };
 
-struct Script {
-    QString id;
-    QString labelKey;
-    QStringList chars; // one entry per character, in order
-};
-
-const QList<Script> &scripts();
-const Script *scriptById(const QString &id);
 QString typeId(Type t);
 Type typeFromId(const QString &id, Type fallback = Type::Numbers);
 
 inline constexpr int kMinSize = 5;
 inline constexpr int kMaxSize = 10;
-extern const char *const kPalette[10];
+// Colour mode draws each cell's colour from a palette of this many.
+inline constexpr int kPaletteSize = 10;
 
 struct Settings {
     Type type = Type::Numbers;
@@ -35,8 +29,6 @@ struct Settings {
     bool color = false;
 };
 
-// The script a new screen starts with: Cyrillic in a Russian interface.
-QString defaultScript(const QString &language);
 // The largest size a `letters` grid can have with this script.
 int largestLettersSize(const QString &script);
 // Whether the size button N is allowed by the type and script (the level
@@ -47,9 +39,6 @@ QStringList offeredScripts(Type t);
 // The settings after the type or the script changed: a size that the new
 // choice does not allow moves to the largest allowed one.
 Settings adjustSizeAfterChange(Settings s);
-// The labels of the direction buttons: "1 → 25" and "25 → 1" for numbers;
-// first and last character of the whole script for letters.
-QPair<QString, QString> directionLabels(const Settings &s);
 
 struct Cell {
     QString symbol;
@@ -77,8 +66,8 @@ public:
     bool finished() const { return m_finished; }
     // Seconds since the start; the final time once finished.
     double elapsedSeconds() const;
-    // The session record of a finished grid.
-    QJsonObject record() const;
+    // The record of a finished grid.
+    GameRecord record() const;
 
 private:
     MonotonicClock *m_clock;

@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Controls
+import Kelvara
+
+// A plain dialog button.
+AbstractButton {
+    id: root
+    property bool filled: false
+    focusPolicy: Qt.StrongFocus
+    implicitWidth: Math.max(96, label.implicitWidth + 32)
+    implicitHeight: 40
+    background: Rectangle {
+        radius: 12
+        color: root.filled ? Theme.primary : "transparent"
+        border.color: root.visualFocus ? Theme.text : (root.filled ? Theme.primary : Theme.border)
+    }
+    contentItem: Text {
+        id: label
+        text: root.text
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        color: root.filled ? "#ffffff" : Theme.text
+        font.pixelSize: 15
+        font.weight: Font.DemiBold
+    }
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+}

@@ -1,0 +1,231 @@
+#include "gamesession.h"
+#include "core/format.h"
+#include "core/gameregistry.h"
+#include "core/i18n.h"
+#include "core/log.h"
+#include "core/preset.h"
+#include "core/qttimerhost.h"
+#include "core/sessionstore.h"
+#include "core/virtualtime.h"
+#include "data/catalogue.h"
+#include "shell/appcontext.h"
+#include "shell/qmltypes.h"
+#include "shell/router.h"
+
+namespace kelvara {
+
+ResultFigure ResultFigure::time(double seconds)
+{
+    // Under a minute the card reads "7.4 sec"; from a minute on "1:05.3".
+    return {QStringLiteral("yourTime"), formatTime(seconds),
+            seconds >= 60 ? QString() : QStringLiteral("seconds")};
+}
+
+ResultFigure ResultFigure::number(const QString &labelKey, double value)
+{
+    return {labelKey, QString::number(value, 'g', 12), {}};
+}
+
+QVariantMap ResultFigure::toMap() const
+{
+    return {{QStringLiteral("labelKey"), labelKey}, {QStringLiteral("value"), value}, {QStringLiteral("unitKey"), unitKey}};
+}
+
+GameSession::GameSession(QObject *parent) : QObject(parent) {}
+
+GameSession::~GameSession() { cancelTimers(); }
+
+void GameSession::attach(const GameServices &services, const QVariantMap &params)
+{
+    if (m_attached)
+        return;
+    m_attached = true;
+    m_services = services;
+    m_params = params;
+    m_preset = preset::isPreset(params);
+    // The game is the catalogue entry of the folder this session was
+    // built from.
+    QString className = QString::fromLatin1(metaObject()->className());
+    className = className.section(QStringLiteral("::"), -1);
+    if (const BuiltGame *built = builtGameBySession(className))
+        if (const data::Game *g = data::Catalogue::builtIn().byRoute(built->route())) {
+            m_gameId = g->id;
+            m_game = catalogueEntryMap(*g);
+        }
+    if (m_gameId.isEmpty())
+        log::warn(QStringLiteral("A game session without a catalogue entry:"), className);
+    if (m_services.language)
+        m_languageWatch = connect(m_services.language, &LanguageState::changed, this, &GameSession::loadLevels);
+    emit gameChanged();
+    ready();
+}
+
+void GameSession::classBegin()
+{
+    AppContext *ctx = AppContext::of(qmlEngine(this));
+    if (!ctx) {
+        log::warn(QStringLiteral("A game session was created outside the program's interface"));
+        return;
+    }
+    attach(ctx->gameServices(), ctx->router ? ctx->router->currentParams() : QVariantMap());
+}
+
+void GameSession::componentComplete()
+{
+    // A preset opening skips intro and config and starts at once, once.
+    if (m_preset && !m_started)
+        start();
+}
+
+QString GameSession::presetStr(const QString &name, const QString &def) const { return preset::str(m_params, name, def); }
+int GameSession::presetNum(const QString &name, int def) const { return preset::num(m_params, name, def); }
+bool GameSession::presetBool(const QString &name, bool def) const { return preset::flag(m_params, name, def); }
+
+QString GameSession::language() const
+{
+    return m_services.language ? m_services.language->code() : QStringLiteral("en");
+}
+
+void GameSession::setPhase(Phase p)
+{
+    if (p == m_phase)
+        return;
+    m_phase = p;
+    emit phaseChanged();
+}
+
+TimerHost &GameSession::timers()
+{
+    if (!m_timers)
+        m_timers = m_services.makeTimers ? m_services.makeTimers() : std::make_unique<QtTimerHost>();
+    return *m_timers;
+}
+
+void GameSession::cancelTimers()
+{
+    if (m_timers)
+        m_timers->cancelAll();
+}
+
+MonotonicClock &GameSession::clock()
+{
+    static SystemClock fallback;
+    return m_services.clock ? *m_services.clock : fallback;
+}
+
+RandomSource &GameSession::random()
+{
+    static SystemRandom fallback;
+    return m_services.random ? *m_services.random : fallback;
+}
+
+void GameSession::openConfig()
+{
+    if (m_phase == Intro)
+        setPhase(Config);
+}
+
+void GameSession::start()
+{
+    m_started = true;
+    cancelTimers();
+    m_saved = false;
+    m_figures.clear();
+    m_tokens = 0;
+    emit resultChanged();
+    beginPlay();
+    setPhase(Playing);
+}
+
+void GameSession::playAgain()
+{
+    cancelTimers();
+    setPhase(Config);
+}
+
+void GameSession::restart()
+{
+    if (m_phase == Playing)
+        abandonPlay();
+    cancelTimers();
+    setPhase(Config);
+}
+
+void GameSession::leave()
+{
+    if (m_phase == Playing)
+        abandonPlay();
+    cancelTimers();
+    emit leaveRequested();
+}
+
+bool GameSession::playToEnd()
+{
+    VirtualTime *virt = m_services.virtualTime;
+    // A bound on the moves keeps a game that never ends from hanging.
+    for (int steps = 0; m_phase == Playing && steps < 100000; ++steps) {
+        if (virt)
+            virt->advance(demoPaceMs());
+        if (m_phase != Playing)
+            break;
+        if (demoStep())
+            continue;
+        if (!virt || !virt->advanceToNextTimer())
+            break;
+    }
+    return m_phase == Result;
+}
+
+void GameSession::finish(const GameRecord &record, const QList<ResultFigure> &figures)
+{
+    if (m_phase != Playing || m_saved)
+        return;
+    cancelTimers();
+    m_saved = true;
+    m_lastRecord = record.toJson(m_gameId);
+    m_figures.clear();
+    for (const ResultFigure &f : figures)
+        m_figures.append(f.toMap());
+    m_tokens = 0;
+    try {
+        if (m_services.sessions)
+            m_lastRecord = m_services.sessions->saveSession(m_lastRecord, &m_tokens);
+    } catch (const std::exception &e) {
+        log::warn(QStringLiteral("Error saving session:"), QString::fromStdString(e.what()));
+    }
+    emit resultChanged();
+    setPhase(Result);
+}
+
+bool GameSession::isLevelLocked(const QString &levelKey) const
+{
+    return !m_unlocked.isEmpty() && !m_unlocked.contains(levelKey);
+}
+
+void GameSession::loadLevels()
+{
+    m_unlocked.clear();
+    m_hint.clear();
+    const ActiveProfile *profile = m_services.profile;
+    if (m_services.levels && profile && profile->person && !m_gameId.isEmpty()) {
+        const QString person = *profile->person;
+        const bool themed = profile->themed.value_or(false);
+        m_unlocked = m_services.levels->getUnlockedLevels(person, themed, m_gameId);
+        if (const auto next = m_services.levels->getNextLockedLevel(person, themed, m_gameId)) {
+            const Dictionaries &d = Dictionaries::builtIn();
+            const QString lang = language();
+            QVariantMap values{{QStringLiteral("label"), d.text(lang, next->labelKey)},
+                               {QStringLiteral("hint"), d.text(lang, next->hintKey)}};
+            if (next->consecutiveDone > 0) {
+                values.insert(QStringLiteral("done"), next->consecutiveDone);
+                values.insert(QStringLiteral("needed"), std::max(1, next->consecutive));
+                m_hint = d.format(lang, QStringLiteral("levelNextHintProgress"), values);
+            } else {
+                m_hint = d.format(lang, QStringLiteral("levelNextHint"), values);
+            }
+        }
+    }
+    emit levelsChanged();
+}
+
+} // namespace kelvara

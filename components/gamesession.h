@@ -1,0 +1,152 @@
+#pragma once
+// The base of every game's session: the phases a game screen goes through
+// (intro -> config -> playing -> result), the services the game is handed,
+// the timers it owns, the preset readers, the level lock with its hint, and
+// the one save of a finished play whose result the result card shows.
+#include "core/gamerecord.h"
+#include "core/gameservices.h"
+#include <QObject>
+#include <QQmlEngine>
+#include <QQmlParserStatus>
+#include <QVariantList>
+#include <memory>
+
+namespace kelvara {
+
+namespace data {
+struct Game;
+}
+
+// One figure of the result card: a label key and its value as shown, with
+// an optional unit key drawn after it.
+struct ResultFigure {
+    QString labelKey;
+    QString value;
+    QString unitKey;
+    static ResultFigure time(double seconds);
+    static ResultFigure number(const QString &labelKey, double value);
+    QVariantMap toMap() const;
+};
+
+class GameSession : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    QML_UNCREATABLE("A game's session class derives from it.")
+    Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged)
+    Q_PROPERTY(QString gameId READ gameId NOTIFY gameChanged)
+    Q_PROPERTY(QVariantMap game READ game NOTIFY gameChanged)
+    Q_PROPERTY(bool isPreset READ isPreset NOTIFY gameChanged)
+    Q_PROPERTY(bool restartable READ restartable CONSTANT)
+    Q_PROPERTY(QString nextLevelHint READ nextLevelHint NOTIFY levelsChanged)
+    Q_PROPERTY(QVariantList resultFigures READ resultFigures NOTIFY resultChanged)
+    Q_PROPERTY(int tokensCredited READ tokensCredited NOTIFY resultChanged)
+    Q_PROPERTY(bool saved READ saved NOTIFY resultChanged)
+public:
+    enum Phase { Intro, Config, Playing, Result };
+    Q_ENUM(Phase)
+
+    explicit GameSession(QObject *parent = nullptr);
+    ~GameSession() override;
+
+    // Hands the session its services and route parameters; the program
+    // does it when QML creates the session, tests call it themselves.
+    void attach(const GameServices &services, const QVariantMap &params);
+    bool attached() const { return m_attached; }
+
+    Phase phase() const { return m_phase; }
+    QString gameId() const { return m_gameId; }
+    QVariantMap game() const { return m_game; }
+    bool isPreset() const { return m_preset; }
+    virtual bool restartable() const { return true; }
+    QString nextLevelHint() const { return m_hint; }
+    QVariantList resultFigures() const { return m_figures; }
+    int tokensCredited() const { return m_tokens; }
+    bool saved() const { return m_saved; }
+    // The stored record of the last finished play (empty before one).
+    QJsonObject lastRecord() const { return m_lastRecord; }
+
+    // intro -> config
+    Q_INVOKABLE void openConfig();
+    // config (or intro) -> playing, with the current settings
+    Q_INVOKABLE void start();
+    // result -> config, settings kept
+    Q_INVOKABLE void playAgain();
+    // Drops the running play (nothing is saved) and returns to config.
+    Q_INVOKABLE void restart();
+    // Leaves the game: timers stop, nothing of a running play is saved.
+    Q_INVOKABLE void leave();
+    // Makes one correct move of a running play, for demonstrations and
+    // screenshots; false when there is no move to make right now (the game
+    // may be waiting for time to pass).
+    Q_INVOKABLE virtual bool demoStep() { return false; }
+    // Plays the running game to its end by demonstration steps. Under
+    // virtual time the clock moves as a player's would: a pause before
+    // each move, and on to the next timer while the game waits. True when
+    // the play reached its result.
+    Q_INVOKABLE bool playToEnd();
+
+    void classBegin() override;
+    void componentComplete() override;
+
+signals:
+    void phaseChanged();
+    void gameChanged();
+    void levelsChanged();
+    void resultChanged();
+    // The screen is being left (the router goes back or home).
+    void leaveRequested();
+
+protected:
+    // Called once the services are there: read presets and defaults here.
+    virtual void ready() {}
+    // Called by start(); the game builds its play here.
+    virtual void beginPlay() = 0;
+    // Called when a running play is dropped (restart or leave).
+    virtual void abandonPlay() {}
+    // The thinking time before each demonstration move, in milliseconds.
+    virtual int demoPaceMs() const { return 400; }
+    // Ends the play: stamps the game id, saves the record once and shows
+    // the figures with the tokens the save credited.
+    void finish(const GameRecord &record, const QList<ResultFigure> &figures);
+
+    TimerHost &timers();
+    MonotonicClock &clock();
+    RandomSource &random();
+    const GameServices &services() const { return m_services; }
+    QString language() const;
+
+    QString presetStr(const QString &name, const QString &def = {}) const;
+    int presetNum(const QString &name, int def) const;
+    bool presetBool(const QString &name, bool def = false) const;
+
+    // The level lock: whether a level of this game's ladder is locked for
+    // the active person (nothing is locked until the unlocked set has been
+    // read), and the hint of the next level in the interface language.
+    bool isLevelLocked(const QString &levelKey) const;
+    // Re-reads the unlocked levels (the screen opened, the person or the
+    // language changed).
+    void loadLevels();
+
+private:
+    void setPhase(Phase p);
+    void cancelTimers();
+    GameServices m_services;
+    std::unique_ptr<TimerHost> m_timers;
+    QMetaObject::Connection m_languageWatch;
+    bool m_attached = false;
+    Phase m_phase = Intro;
+    QString m_gameId;
+    QVariantMap m_game;
+    QVariantMap m_params;
+    bool m_preset = false;
+    bool m_saved = false;
+    bool m_started = false;
+    QStringList m_unlocked;
+    QString m_hint;
+    QVariantList m_figures;
+    int m_tokens = 0;
+    QJsonObject m_lastRecord;
+};
+
+} // namespace kelvara

@@ -1,0 +1,55 @@
+#pragma once
+// One option row of a configuration page: its choices as a list model
+// (id, label key or label, icon, enabled, locked, selected). A press on a
+// choice comes back as chosen(id); the session decides what it changes.
+#include <QAbstractListModel>
+#include <QQmlEngine>
+
+namespace kelvara {
+
+struct Option {
+    QString id;
+    QString labelKey; // translation key; empty when `label` is shown as it is
+    QString label;
+    QString icon;
+    bool enabled = true;
+    bool locked = false;
+    bool selected = false;
+    bool operator==(const Option &) const = default;
+};
+
+class OptionModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Option rows belong to a game session.")
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+public:
+    enum Role { IdRole = Qt::UserRole + 1, LabelKeyRole, LabelRole, IconRole, EnabledRole, LockedRole, SelectedRole };
+
+    explicit OptionModel(QObject *parent = nullptr) : QAbstractListModel(parent) {}
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // Replaces the choices; rows that stay the same are left alone, so a
+    // change of one choice redraws one button.
+    void setOptions(const QList<Option> &options);
+    const QList<Option> &options() const { return m_options; }
+    bool shown() const { return m_shown; }
+    void setShown(bool shown);
+
+    // A press on a choice: ignored when it is not enabled.
+    Q_INVOKABLE void choose(const QString &id);
+
+signals:
+    void chosen(const QString &id);
+    void shownChanged();
+    void countChanged();
+
+private:
+    QList<Option> m_options;
+    bool m_shown = true;
+};
+
+} // namespace kelvara

@@ -1,0 +1,27 @@
+#pragma once
+// What a game's engine hands back at the end of a play: the measured fields
+// of one session record. The game base adds the game id and saves it.
+#include <QJsonObject>
+#include <QString>
+
+namespace kelvara {
+
+struct GameRecord {
+    double score = 0;
+    double timeSeconds = 0;
+    QString difficulty;
+    QString mode;
+    int errors = 0;
+    QJsonObject details;
+
+    // The stored form of the record under a game id.
+    QJsonObject toJson(const QString &gameType) const
+    {
+        return QJsonObject{{QStringLiteral("game_type"), gameType},   {QStringLiteral("score"), score},
+                           {QStringLiteral("time_seconds"), timeSeconds}, {QStringLiteral("difficulty"), difficulty},
+                           {QStringLiteral("mode"), mode},             {QStringLiteral("errors"), errors},
+                           {QStringLiteral("details"), details}};
+    }
+};
+
+} // namespace kelvara
