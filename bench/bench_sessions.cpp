@@ -7,11 +7,11 @@
 #include "core/sqlitestore.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTimeZone>
 #include <QJsonArray>
-#include <QLoggingCategory>
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <algorithm>
 #include <cstdio>
 
@@ -41,16 +41,16 @@ const char *const kTypes[] = {"schulte_table", "stroop", "n_back", "flanker", "s
 QJsonObject record(int i)
 {
     const double t = 10 + (i % 97) * 0.73;
-    return QJsonObject{{"id", QStringLiteral("00000000-0000-4000-8000-%1").arg(i, 12, 10, QLatin1Char('0'))},
-                       {"game_type", kTypes[i % 8]},
-                       {"score", 20 + i % 13},
-                       {"time_seconds", t},
-                       {"difficulty", "5x5"},
-                       {"mode", "numbers_forward_bw"},
-                       {"errors", i % 3},
-                       {"details", QJsonObject{{"hits", 23}, {"errors", i % 3}, {"total_cells", 25},
-                                               {"mean_rt_per_cell", t / 25}}},
-                       {"timestamp", "2026-12-01T10:00:00.000Z"}};
+    return QJsonObject{
+        {"id", QStringLiteral("00000000-0000-4000-8000-%1").arg(i, 12, 10, QLatin1Char('0'))},
+        {"game_type", kTypes[i % 8]},
+        {"score", 20 + i % 13},
+        {"time_seconds", t},
+        {"difficulty", "5x5"},
+        {"mode", "numbers_forward_bw"},
+        {"errors", i % 3},
+        {"details", QJsonObject{{"hits", 23}, {"errors", i % 3}, {"total_cells", 25}, {"mean_rt_per_cell", t / 25}}},
+        {"timestamp", "2026-12-01T10:00:00.000Z"}};
 }
 
 double median(QList<double> v)

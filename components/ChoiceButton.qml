@@ -18,7 +18,7 @@ AbstractButton {
     checked: selected
     focusPolicy: Qt.StrongFocus
     implicitHeight: 44
-    implicitWidth: Math.max(64, row.implicitWidth + 28)
+    implicitWidth: Math.max(64, contentItem.implicitWidth + 28)
     opacity: available ? 1 : unavailableOpacity
     scale: pressed ? 0.95 : 1
     Behavior on scale { NumberAnimation { duration: 90 } }
@@ -35,8 +35,8 @@ AbstractButton {
         Behavior on color { ColorAnimation { duration: 140 } }
     }
     contentItem: Item {
+        implicitWidth: children[0].implicitWidth
         Row {
-            id: row
             anchors.centerIn: parent
             spacing: 6
             Icon { name: root.glyph; color: root.selected ? "#ffffff" : Theme.text; size: 18; visible: root.glyph !== ""; anchors.verticalCenter: parent.verticalCenter }

@@ -34,7 +34,7 @@ Item {
         Item {
             width: 52
             height: 52
-            Image { anchors.fill: parent; visible: card.game.picture !== ""; source: card.game.picture; sourceSize: Qt.size(104, 104) }
+            Image { anchors.fill: parent; visible: card.game.picture !== ""; source: card.game.picture; sourceSize.width: 104; sourceSize.height: 104 }
             Rectangle {
                 anchors.fill: parent
                 visible: card.game.picture === ""

@@ -1,107 +1,98 @@
 import QtQuick
-import QtQuick.Controls
 import Kelvara
 
 // The frame of every game screen: background, the intro card from the
 // catalogue entry, the header with its restart button, the configuration
 // layout (hero card, the game's options, start button), the play page and
 // the result card, switched by the session's phase. A game supplies its
-// session, its options page and its play page.
+// session, its options page and its play page; each page is created with
+// `session` and `accent` set.
 Item {
     id: screen
     required property GameSession session
     property Component configPage
     property Component playPage
-    readonly property var game: session.game
-    readonly property var gradient: game.gradient || ["#667eea", "#764ba2"]
+    readonly property var gradient: session.gradient
     // The accent of choices and figures: the game's first colour.
     readonly property color accent: gradient[0]
 
-    function leave() {
-        session.leave()
-        Router.goBackOrHome()
-    }
-
     Rectangle { anchors.fill: parent; color: Theme.background }
 
-    Loader {
+    PageHost {
         anchors.fill: parent
+        fill: true
         active: screen.session.phase === GameSession.Intro
-        sourceComponent: IntroCard {
-            game: screen.game
-            onStart: screen.session.openConfig()
-            onBack: screen.leave()
-        }
+        component: introPage
+        initial: ({ session: screen.session })
     }
 
     GameHeader {
         id: header
         visible: screen.session.phase !== GameSession.Intro
         width: parent.width
-        title: screen.session.phase === GameSession.Config ? L.t("configureGame") : L.t(screen.game.nameKey || "")
+        title: screen.session.phase === GameSession.Config ? L.t("configureGame") : L.t(screen.session.nameKey)
         rightIcon: screen.session.phase === GameSession.Playing && screen.session.restartable ? "refresh" : ""
         rightName: L.t("a11yRestart")
-        onBack: screen.leave()
+        onBack: {
+            screen.session.leave()
+            Router.goBackOrHome()
+        }
         onRightClicked: screen.session.restart()
     }
 
-    Loader {
+    PageHost {
+        id: body
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         width: parent.width
+        fill: true
         active: screen.session.phase === GameSession.Config
-        sourceComponent: Flickable {
-            id: flick
-            contentHeight: column.implicitHeight + 32
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
-            ScrollIndicator.vertical: ScrollIndicator {}
-            Column {
-                id: column
-                width: Math.min(flick.width - 32, 760)
-                x: (flick.width - width) / 2
-                y: 4
-                spacing: 12
-                ConfigHero {
-                    width: parent.width
-                    game: screen.game
-                }
-                Loader {
-                    width: parent.width
-                    sourceComponent: screen.configPage
-                }
-                JuicyButton {
-                    objectName: "configStart"
-                    width: parent.width
-                    label: L.t("start")
-                    glyph: "play"
-                    colors: screen.gradient
-                    onPress: screen.session.start()
-                }
+        component: configLayout
+        initial: ({ session: screen.session, accent: screen.accent, optionsPage: screen.configPage })
+    }
+    PageHost {
+        anchors.fill: body
+        fill: true
+        active: screen.session.phase === GameSession.Playing
+        component: screen.playPage
+        initial: ({ session: screen.session, accent: screen.accent })
+    }
+    PageHost {
+        anchors.fill: body
+        fill: true
+        active: screen.session.phase === GameSession.Result
+        component: resultPage
+        initial: ({ session: screen.session })
+    }
+
+    Component {
+        id: introPage
+        IntroCard {
+            id: intro
+            required property GameSession session
+            game: intro.session.game
+            onStart: intro.session.openConfig()
+            onBack: {
+                intro.session.leave()
+                Router.goBackOrHome()
             }
         }
     }
-
-    Loader {
-        anchors.top: header.bottom
-        anchors.bottom: parent.bottom
-        width: parent.width
-        active: screen.session.phase === GameSession.Playing
-        sourceComponent: screen.playPage
+    Component {
+        id: configLayout
+        GameConfigPage {}
     }
-
-    Loader {
-        anchors.top: header.bottom
-        anchors.bottom: parent.bottom
-        width: parent.width
-        active: screen.session.phase === GameSession.Result
-        sourceComponent: ResultCard {
-            figures: screen.session.resultFigures
-            tokens: screen.session.tokensCredited
-            gradient: screen.gradient
-            onPlayAgain: screen.session.playAgain()
+    Component {
+        id: resultPage
+        ResultCard {
+            id: card
+            required property GameSession session
+            figures: card.session.resultFigures
+            tokens: card.session.tokensCredited
+            gradient: card.session.gradient
+            onPlayAgain: card.session.playAgain()
             onGoHome: {
-                screen.session.leave()
+                card.session.leave()
                 Router.goHome()
             }
         }

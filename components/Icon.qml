@@ -8,7 +8,8 @@ Image {
     property real size: 24
     width: size
     height: size
-    sourceSize: Qt.size(Math.ceil(size * 2), Math.ceil(size * 2))
+    sourceSize.width: Math.ceil(size * 2)
+    sourceSize.height: Math.ceil(size * 2)
     smooth: true
     mipmap: true
     source: name === "" ? "" : "image://icon/" + name + "/" + String(color).replace("#", "")

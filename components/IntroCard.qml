@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Kelvara
@@ -84,7 +85,8 @@ Item {
                         width: 88
                         height: 88
                         source: root.picture
-                        sourceSize: Qt.size(176, 176)
+                        sourceSize.width: 176
+                        sourceSize.height: 176
                         smooth: true
                     }
                     Rectangle {
@@ -171,6 +173,7 @@ Item {
                 Repeater {
                     model: root.benefits
                     delegate: Row {
+                        id: benefit
                         required property var modelData
                         spacing: 12
                         width: parent ? parent.width : 0
@@ -179,12 +182,12 @@ Item {
                             height: 40
                             radius: 12
                             color: Qt.rgba(root.accent.r, root.accent.g, root.accent.b, 0x20 / 255)
-                            Icon { anchors.centerIn: parent; name: modelData.icon; color: root.accent; size: 22 }
+                            Icon { anchors.centerIn: parent; name: benefit.modelData.icon; color: root.accent; size: 22 }
                         }
                         Text {
                             width: parent.width - 52
                             anchors.verticalCenter: parent.verticalCenter
-                            text: L.t(modelData.textKey)
+                            text: L.t(benefit.modelData.textKey)
                             color: Theme.text
                             font.pixelSize: 15
                             wrapMode: Text.Wrap

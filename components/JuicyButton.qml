@@ -14,7 +14,7 @@ AbstractButton {
     text: label
     focusPolicy: Qt.StrongFocus
     implicitHeight: 56
-    implicitWidth: row.implicitWidth + 48
+    implicitWidth: contentItem.implicitWidth + 48
     opacity: enabled ? 1 : 0.5
     Accessible.name: label
     onClicked: { Sound.hapticTap(); root.press() }
@@ -36,8 +36,8 @@ AbstractButton {
     }
     contentItem: Item {
         scale: root.background.scale
+        implicitWidth: children[0].implicitWidth
         Row {
-            id: row
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -1
             spacing: 8

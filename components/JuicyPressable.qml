@@ -14,14 +14,16 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
     implicitWidth: holder.childrenRect.width
     implicitHeight: holder.childrenRect.height
+    // The content is a child of its own, scaled as the button is pressed.
+    Item {
+        id: holder
+        anchors.fill: parent
+        scale: root.pressed ? root.scaleTo : (root.hovered ? 1.03 : 1)
+        Behavior on scale { SpringAnimation { spring: 5; damping: 0.35 } }
+    }
     onClicked: {
         if (root.haptic) Sound.hapticTap()
         root.press()
-    }
-    contentItem: Item {
-        id: holder
-        scale: root.pressed ? root.scaleTo : (root.hovered ? 1.03 : 1)
-        Behavior on scale { SpringAnimation { spring: 5; damping: 0.35 } }
     }
     HoverHandler { cursorShape: root.disabled ? Qt.ArrowCursor : Qt.PointingHandCursor }
 }

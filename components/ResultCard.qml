@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Kelvara
@@ -66,22 +67,23 @@ Item {
                     Repeater {
                         model: root.figures
                         delegate: Column {
+                            id: figure
                             required property var modelData
                             width: (cardColumn.width - 12 * (Math.max(1, root.figures.length) - 1)) / Math.max(3, root.figures.length)
                             spacing: 4
                             Text {
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter
-                                text: L.t(modelData.labelKey)
+                                text: L.t(figure.modelData.labelKey)
                                 color: root.labelColor
                                 font.pixelSize: 14
                                 wrapMode: Text.Wrap
                             }
                             Text {
-                                objectName: "resultValue_" + modelData.labelKey
+                                objectName: "resultValue_" + figure.modelData.labelKey
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter
-                                text: modelData.value + (modelData.unitKey !== "" ? " " + L.t(modelData.unitKey) : "")
+                                text: figure.modelData.value + (figure.modelData.unitKey !== "" ? " " + L.t(figure.modelData.unitKey) : "")
                                 color: root.textColor
                                 font.pixelSize: 26
                                 font.weight: Font.Bold

@@ -7,7 +7,7 @@ AbstractButton {
     id: root
     property bool filled: false
     focusPolicy: Qt.StrongFocus
-    implicitWidth: Math.max(96, label.implicitWidth + 32)
+    implicitWidth: Math.max(96, contentItem.implicitWidth + 32)
     implicitHeight: 40
     background: Rectangle {
         radius: 12
@@ -15,7 +15,6 @@ AbstractButton {
         border.color: root.visualFocus ? Theme.text : (root.filled ? Theme.primary : Theme.border)
     }
     contentItem: Text {
-        id: label
         text: root.text
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

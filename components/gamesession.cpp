@@ -17,8 +17,7 @@ namespace kelvara {
 ResultFigure ResultFigure::time(double seconds)
 {
     // Under a minute the card reads "7.4 sec"; from a minute on "1:05.3".
-    return {QStringLiteral("yourTime"), formatTime(seconds),
-            seconds >= 60 ? QString() : QStringLiteral("seconds")};
+    return {QStringLiteral("yourTime"), formatTime(seconds), seconds >= 60 ? QString() : QStringLiteral("seconds")};
 }
 
 ResultFigure ResultFigure::number(const QString &labelKey, double value)
@@ -28,7 +27,8 @@ ResultFigure ResultFigure::number(const QString &labelKey, double value)
 
 QVariantMap ResultFigure::toMap() const
 {
-    return {{QStringLiteral("labelKey"), labelKey}, {QStringLiteral("value"), value}, {QStringLiteral("unitKey"), unitKey}};
+    return {
+        {QStringLiteral("labelKey"), labelKey}, {QStringLiteral("value"), value}, {QStringLiteral("unitKey"), unitKey}};
 }
 
 GameSession::GameSession(QObject *parent) : QObject(parent) {}
@@ -60,6 +60,12 @@ void GameSession::attach(const GameServices &services, const QVariantMap &params
     ready();
 }
 
+QStringList GameSession::gradient() const
+{
+    const QStringList g = m_game.value(QStringLiteral("gradient")).toStringList();
+    return g.size() == 2 ? g : QStringList{QStringLiteral("#667eea"), QStringLiteral("#764ba2")};
+}
+
 void GameSession::classBegin()
 {
     AppContext *ctx = AppContext::of(qmlEngine(this));
@@ -77,7 +83,10 @@ void GameSession::componentComplete()
         start();
 }
 
-QString GameSession::presetStr(const QString &name, const QString &def) const { return preset::str(m_params, name, def); }
+QString GameSession::presetStr(const QString &name, const QString &def) const
+{
+    return preset::str(m_params, name, def);
+}
 int GameSession::presetNum(const QString &name, int def) const { return preset::num(m_params, name, def); }
 bool GameSession::presetBool(const QString &name, bool def) const { return preset::flag(m_params, name, def); }
 

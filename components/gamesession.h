@@ -36,6 +36,8 @@ class GameSession : public QObject, public QQmlParserStatus {
     Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged)
     Q_PROPERTY(QString gameId READ gameId NOTIFY gameChanged)
     Q_PROPERTY(QVariantMap game READ game NOTIFY gameChanged)
+    Q_PROPERTY(QString nameKey READ nameKey NOTIFY gameChanged)
+    Q_PROPERTY(QStringList gradient READ gradient NOTIFY gameChanged)
     Q_PROPERTY(bool isPreset READ isPreset NOTIFY gameChanged)
     Q_PROPERTY(bool restartable READ restartable CONSTANT)
     Q_PROPERTY(QString nextLevelHint READ nextLevelHint NOTIFY levelsChanged)
@@ -57,6 +59,9 @@ public:
     Phase phase() const { return m_phase; }
     QString gameId() const { return m_gameId; }
     QVariantMap game() const { return m_game; }
+    QString nameKey() const { return m_game.value(QStringLiteral("nameKey")).toString(); }
+    // The game's two colours (a neutral pair before the game is known).
+    QStringList gradient() const;
     bool isPreset() const { return m_preset; }
     virtual bool restartable() const { return true; }
     QString nextLevelHint() const { return m_hint; }

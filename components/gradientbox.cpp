@@ -4,10 +4,7 @@
 
 namespace kelvara {
 
-GradientBox::GradientBox(QQuickItem *parent) : QQuickPaintedItem(parent)
-{
-    setAntialiasing(true);
-}
+GradientBox::GradientBox(QQuickItem *parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
 
 void GradientBox::paint(QPainter *p)
 {
@@ -34,7 +31,8 @@ void GradientBox::paint(QPainter *p)
     if (m_highlight > 0) {
         p->save();
         p->setClipPath(face);
-        QLinearGradient h(faceRect.topLeft(), QPointF(faceRect.left(), faceRect.top() + faceRect.height() * m_highlight));
+        QLinearGradient h(faceRect.topLeft(),
+                          QPointF(faceRect.left(), faceRect.top() + faceRect.height() * m_highlight));
         h.setColorAt(0, QColor(255, 255, 255, 90));
         h.setColorAt(1, QColor(255, 255, 255, 0));
         p->fillRect(QRectF(faceRect.left(), faceRect.top(), faceRect.width(), faceRect.height() * m_highlight), h);

@@ -34,8 +34,20 @@ QString jsonText(const QJsonValue &v)
     }
 }
 
-enum class Shape { Any, Flag, Done, Text, Integer, ListOfObjects, ListOfTexts, Object, ObjectOfNumbers,
-                   ObjectOfObjects, List, DigitMode };
+enum class Shape {
+    Any,
+    Flag,
+    Done,
+    Text,
+    Integer,
+    ListOfObjects,
+    ListOfTexts,
+    Object,
+    ObjectOfNumbers,
+    ObjectOfObjects,
+    List,
+    DigitMode
+};
 
 Shape shapeOf(const QString &key)
 {
@@ -218,9 +230,9 @@ RestoreResult restoreBackupJSON(KeyValueStore &store, const QString &text, const
         return r;
     }
     QDir().mkpath(safetyDir);
-    const QString path = QDir(safetyDir).filePath(
-        QStringLiteral("kelvara-before-restore-")
-        + clock.nowUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmsszzz'Z'")) + QStringLiteral(".json"));
+    const QString path = QDir(safetyDir).filePath(QStringLiteral("kelvara-before-restore-")
+                                                  + clock.nowUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmsszzz'Z'"))
+                                                  + QStringLiteral(".json"));
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(before.text.toUtf8()) < 0 || !f.commit()) {
         r.errorKey = QStringLiteral("backupSafetyCopyFailed");

@@ -23,7 +23,7 @@ struct RestoreResult {
     QString message(const QString &language) const;
     int restored = 0;
     QStringList keys;
-    QString safetyCopy;  // the document of the data as it was before
+    QString safetyCopy; // the document of the data as it was before
 };
 
 BackupBuild buildBackupJSON(KeyValueStore &store, const QString &appVersion, const WallClock &clock);

@@ -17,9 +17,12 @@ struct GameRecord {
     // The stored form of the record under a game id.
     QJsonObject toJson(const QString &gameType) const
     {
-        return QJsonObject{{QStringLiteral("game_type"), gameType},   {QStringLiteral("score"), score},
-                           {QStringLiteral("time_seconds"), timeSeconds}, {QStringLiteral("difficulty"), difficulty},
-                           {QStringLiteral("mode"), mode},             {QStringLiteral("errors"), errors},
+        return QJsonObject{{QStringLiteral("game_type"), gameType},
+                           {QStringLiteral("score"), score},
+                           {QStringLiteral("time_seconds"), timeSeconds},
+                           {QStringLiteral("difficulty"), difficulty},
+                           {QStringLiteral("mode"), mode},
+                           {QStringLiteral("errors"), errors},
                            {QStringLiteral("details"), details}};
     }
 };

@@ -60,10 +60,8 @@ public:
     virtual KvStatus append(const QJsonObject &record) = 0;
     // Every record of the list in stored order (legacy rewrite not applied).
     virtual std::optional<QList<QJsonObject>> records(QString *error) = 0;
-    virtual std::optional<QList<SessionStatRow>> statRows(const QString &gameType,
-                                                          QString *error) = 0;
-    virtual std::optional<QList<QJsonObject>> recordsBySeq(const QList<qint64> &seqs,
-                                                           QString *error) = 0;
+    virtual std::optional<QList<SessionStatRow>> statRows(const QString &gameType, QString *error) = 0;
+    virtual std::optional<QList<QJsonObject>> recordsBySeq(const QList<qint64> &seqs, QString *error) = 0;
     // Rewrites stored legacy records into their current form.
     virtual KvStatus rewriteLegacy() = 0;
 };

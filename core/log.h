@@ -11,4 +11,4 @@ void warn(const QString &text);
 void warn(const QString &text, const QString &detail);
 void info(const QString &text);
 void debug(const QString &text, const QString &detail = {});
-}
+} // namespace kelvara::log

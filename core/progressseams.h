@@ -39,8 +39,7 @@ struct NextLockedLevel {
 class LevelProgression {
 public:
     virtual ~LevelProgression() = default;
-    virtual LevelCheckOutcome checkAndMaybeUnlock(const QString &person, bool themed,
-                                                  const QJsonObject &record) = 0;
+    virtual LevelCheckOutcome checkAndMaybeUnlock(const QString &person, bool themed, const QJsonObject &record) = 0;
     // The first rung and every unlocked level of a game, in ladder order.
     virtual QStringList getUnlockedLevels(const QString &person, bool themed, const QString &gameId) = 0;
     virtual std::optional<NextLockedLevel> getNextLockedLevel(const QString &person, bool themed,

@@ -1,7 +1,7 @@
 #pragma once
 #include "seams.h"
-#include <QObject>
 #include <QHash>
+#include <QObject>
 
 class QTimer;
 

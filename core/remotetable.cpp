@@ -1,11 +1,11 @@
 #include "remotetable.h"
 #include "log.h"
+#include <QDir>
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSettings>
-#include <QDir>
 #include <QUrl>
 
 #ifndef KELVARA_REMOTE_URL
@@ -69,9 +69,8 @@ HttpRemoteTable::HttpRemoteTable(QNetworkAccessManager *nam, RemoteConfig config
         m_usable = true;
         return;
     }
-    m_problem = scheme == QLatin1String("http")
-                    ? QStringLiteral("plain HTTP is refused except to loopback addresses")
-                    : QStringLiteral("the configured address must use HTTPS");
+    m_problem = scheme == QLatin1String("http") ? QStringLiteral("plain HTTP is refused except to loopback addresses")
+                                                : QStringLiteral("the configured address must use HTTPS");
 }
 
 void HttpRemoteTable::upsert(const QJsonArray &rows, Done done)
@@ -83,8 +82,7 @@ void HttpRemoteTable::upsert(const QJsonArray &rows, Done done)
     QString base = m_config.address;
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
-    QNetworkRequest req(QUrl(base + QStringLiteral("/rest/v1/") + kSupabaseTable
-                             + QStringLiteral("?on_conflict=id")));
+    QNetworkRequest req(QUrl(base + QStringLiteral("/rest/v1/") + kSupabaseTable + QStringLiteral("?on_conflict=id")));
     req.setRawHeader("apikey", m_config.key.toUtf8());
     req.setRawHeader("Authorization", "Bearer " + m_config.key.toUtf8());
     req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
@@ -125,8 +123,8 @@ QJsonObject buildRemoteRow(const QJsonObject &s, const ActiveProfile &profile)
         person = kDefaultPerson;
     row.insert(QStringLiteral("person"), person);
     row.insert(QStringLiteral("game_type"), orNull(s.value(QStringLiteral("game_type"))));
-    row.insert(QStringLiteral("score"), s.contains(QStringLiteral("score")) ? s.value(QStringLiteral("score"))
-                                                                             : QJsonValue(QJsonValue::Null));
+    row.insert(QStringLiteral("score"),
+               s.contains(QStringLiteral("score")) ? s.value(QStringLiteral("score")) : QJsonValue(QJsonValue::Null));
     row.insert(QStringLiteral("time_seconds"), s.contains(QStringLiteral("time_seconds"))
                                                    ? s.value(QStringLiteral("time_seconds"))
                                                    : QJsonValue(QJsonValue::Null));

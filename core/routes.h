@@ -1,17 +1,17 @@
 #pragma once
 // The route table: every screen is reached by a path; route parameters come
 // as query parameters.
+#include "../data/catalogue.h"
 #include <QString>
 #include <QVariantMap>
 #include <optional>
-#include "../data/catalogue.h"
 
 namespace kelvara {
 
 struct Route {
-    QString path;        // normalised: no trailing slash (except "/")
-    QVariantMap params;  // query parameters, texts
-    QString screen;      // the screen's QML file within the module; empty when unknown
+    QString path;       // normalised: no trailing slash (except "/")
+    QVariantMap params; // query parameters, texts
+    QString screen;     // the screen's QML file within the module; empty when unknown
     bool known() const { return !screen.isEmpty(); }
 };
 

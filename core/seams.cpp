@@ -3,4 +3,4 @@
 
 namespace kelvara {
 double SystemRandom::next() { return QRandomGenerator::global()->generateDouble(); }
-}
+} // namespace kelvara

@@ -7,7 +7,7 @@ namespace kelvara {
 namespace {
 const QString kWord = QStringLiteral("word_mnemonics");
 const QString kNumber = QStringLiteral("number_mnemonics");
-}
+} // namespace
 
 bool isLegacyType(const QString &t) { return t == kWord || t == kNumber; }
 
@@ -17,11 +17,9 @@ bool applyLegacyRewrite(QJsonObject &record)
     if (!isLegacyType(type))
         return false;
     const QJsonValue mode = record.value(QStringLiteral("mode"));
-    const bool hasMode = !mode.isUndefined() && !mode.isNull()
-                         && !(mode.isString() && mode.toString().isEmpty());
+    const bool hasMode = !mode.isUndefined() && !mode.isNull() && !(mode.isString() && mode.toString().isEmpty());
     if (!hasMode)
-        record.insert(QStringLiteral("mode"),
-                      type == kWord ? QStringLiteral("words") : QStringLiteral("numbers"));
+        record.insert(QStringLiteral("mode"), type == kWord ? QStringLiteral("words") : QStringLiteral("numbers"));
     record.insert(QStringLiteral("game_type"), QStringLiteral("mnemonics"));
     return true;
 }
@@ -43,9 +41,6 @@ std::optional<double> numberField(const QJsonObject &record, const QString &key)
     return v.toDouble();
 }
 
-bool isValidTime(std::optional<double> t)
-{
-    return t && std::isfinite(*t) && *t > 0 && *t <= 86400;
-}
+bool isValidTime(std::optional<double> t) { return t && std::isfinite(*t) && *t > 0 && *t <= 86400; }
 
 } // namespace kelvara

@@ -1,6 +1,6 @@
 #include "sessionstore.h"
-#include "../data/detailsschema.h"
 #include "../data/catalogue.h"
+#include "../data/detailsschema.h"
 #include "log.h"
 #include "remotetable.h"
 #include "sessionrecord.h"
@@ -49,8 +49,7 @@ QList<QJsonObject> parseList(const QString &text, bool *isJson, bool *isList)
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &err);
     // QJsonDocument accepts only objects and arrays; a bare scalar is still
     // JSON, just not a list.
-    *isJson = err.error == QJsonParseError::NoError
-              || !QJsonDocument::fromJson(("[" + text + "]").toUtf8()).isNull();
+    *isJson = err.error == QJsonParseError::NoError || !QJsonDocument::fromJson(("[" + text + "]").toUtf8()).isNull();
     *isList = doc.isArray();
     QList<QJsonObject> out;
     for (const auto &v : doc.array())

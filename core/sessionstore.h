@@ -36,9 +36,9 @@ public:
         WallClock *clock = nullptr;
         RandomSource *random = nullptr;
         const ActiveProfile *profile = nullptr;
-        TokenLedger *tokens = nullptr;         // may be null
-        LevelProgression *levels = nullptr;    // may be null
-        RemoteSync *remote = nullptr;          // may be null
+        TokenLedger *tokens = nullptr;      // may be null
+        LevelProgression *levels = nullptr; // may be null
+        RemoteSync *remote = nullptr;       // may be null
     };
     explicit SessionStore(Deps deps);
 
@@ -76,8 +76,7 @@ private:
         std::function<QList<QJsonObject>(const QList<qint64> &seqs)> records;
     };
     StatSource statSource(const QString &gameType);
-    static GameStats statsFromRows(const QString &gameType, const QList<SessionStatRow> &rows,
-                                   QList<qint64> *bestSeqs);
+    static GameStats statsFromRows(const QString &gameType, const QList<SessionStatRow> &rows, QList<qint64> *bestSeqs);
 
     Deps m_d;
     Listener m_listener;

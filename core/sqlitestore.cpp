@@ -75,8 +75,7 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const QString &path, Options opti
 {
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                                   nullptr);
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         if (error)
             *error = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("cannot open database");
@@ -345,10 +344,7 @@ KvValue SqliteStore::get(const QString &key)
     return {true, {}, *v};
 }
 
-KvStatus SqliteStore::set(const QString &key, const QString &value)
-{
-    return multiSet({KvPair(key, value)});
-}
+KvStatus SqliteStore::set(const QString &key, const QString &value) { return multiSet({KvPair(key, value)}); }
 
 KvStatus SqliteStore::remove(const QString &key)
 {
@@ -452,11 +448,10 @@ std::optional<QList<QJsonObject>> SqliteStore::records(QString *error)
 
 std::optional<QList<SessionStatRow>> SqliteStore::statRows(const QString &gameType, QString *error)
 {
-    sqlite3_stmt *s = gameType.isNull()
-                          ? stmt("SELECT seq, game_type, score, time FROM sessions ORDER BY seq", error)
-                          : stmt("SELECT seq, game_type, score, time FROM sessions "
-                                 "WHERE game_type = ?1 ORDER BY seq",
-                                 error);
+    sqlite3_stmt *s = gameType.isNull() ? stmt("SELECT seq, game_type, score, time FROM sessions ORDER BY seq", error)
+                                        : stmt("SELECT seq, game_type, score, time FROM sessions "
+                                               "WHERE game_type = ?1 ORDER BY seq",
+                                               error);
     if (!s)
         return std::nullopt;
     Reset r{s};
@@ -514,8 +509,7 @@ KvStatus SqliteStore::rewriteLegacy()
         Reset r{sel};
         int rc;
         while ((rc = sqlite3_step(sel)) == SQLITE_ROW)
-            rows.append({sqlite3_column_int64(sel, 0),
-                         QJsonDocument::fromJson(colBytes(sel, 1)).object()});
+            rows.append({sqlite3_column_int64(sel, 0), QJsonDocument::fromJson(colBytes(sel, 1)).object()});
         if (rc != SQLITE_DONE)
             return KvStatus::failure(lastError());
     }

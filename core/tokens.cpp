@@ -10,10 +10,10 @@ namespace kelvara {
 const QList<PlayerLevel> &playerLevels()
 {
     static const QList<PlayerLevel> ladder = {
-        {0, "playerLevel_rookie"},     {80, "playerLevel_student"},      {200, "playerLevel_player"},
-        {400, "playerLevel_fighter"},  {700, "playerLevel_expert"},      {1100, "playerLevel_master"},
-        {1700, "playerLevel_grandmaster"}, {2500, "playerLevel_virtuoso"}, {3600, "playerLevel_guru"},
-        {5000, "playerLevel_legend"},  {7000, "playerLevel_cyberbrain"},
+        {0, "playerLevel_rookie"},         {80, "playerLevel_student"},      {200, "playerLevel_player"},
+        {400, "playerLevel_fighter"},      {700, "playerLevel_expert"},      {1100, "playerLevel_master"},
+        {1700, "playerLevel_grandmaster"}, {2500, "playerLevel_virtuoso"},   {3600, "playerLevel_guru"},
+        {5000, "playerLevel_legend"},      {7000, "playerLevel_cyberbrain"},
     };
     return ladder;
 }

@@ -16,7 +16,7 @@ inline const QString kStreakKey = QStringLiteral("kelvara_streak_v1");
 
 struct LevelInfo {
     int level = 0;
-    QString titleKey;        // the level's title in every language
+    QString titleKey; // the level's title in every language
     QString titleRu, titleEn;
     int intoLevel = 0;
     std::optional<int> span; // none at the top level

@@ -24,10 +24,7 @@ private:
 VirtualTime::VirtualTime(QDateTime startUtc) : m_wall(std::move(startUtc)) {}
 VirtualTime::~VirtualTime() = default;
 
-std::unique_ptr<TimerHost> VirtualTime::makeTimers()
-{
-    return std::make_unique<VirtualTimerHost>(this, m_nextGroup++);
-}
+std::unique_ptr<TimerHost> VirtualTime::makeTimers() { return std::make_unique<VirtualTimerHost>(this, m_nextGroup++); }
 
 int VirtualTime::add(int group, int ms, bool repeating, Callback cb)
 {

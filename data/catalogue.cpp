@@ -1,11 +1,11 @@
 #include "catalogue.h"
 #include "../core/i18n.h"
 #include "../core/log.h"
-#include <QRegularExpression>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace kelvara::data {

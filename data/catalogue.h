@@ -24,7 +24,7 @@ struct Game {
     QString route; // "/games/..."
     QString category;
     bool hideFromMenu = false;
-    bool hub = false; // a screen that groups other games, not a game itself
+    bool hub = false;        // a screen that groups other games, not a game itself
     QString introKey;        // the intro card's "how it works" text
     QList<Benefit> benefits; // the intro card's real-life benefits
     QString screen;          // the QML type of its screen; empty: coming soon

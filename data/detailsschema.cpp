@@ -47,18 +47,17 @@ const QHash<QString, QList<DetailKey>> &table()
                                  "false_alarm_rate"}));
         m.insert("targets", nums({"hits", "mean_rt", "std_rt"}));
         m.insert("mental_rotation", nums({"hits", "errors", "mean_rt", "angle_response_slope"}));
-        m.insert("cpt", nums({"hits", "omission_errors", "commission_errors", "n_targets", "n_nontargets",
-                              "mean_rt", "rt_std", "rt_variability", "vigilance_decrement"}));
-        m.insert("prl", nums({"hits", "errors", "n_trials", "n_reversals", "reversal_errors",
-                              "perseverative_errors", "win_stay_rate", "lose_shift_rate",
-                              "mean_post_reversal_acc", "accuracy", "final_bank"}));
+        m.insert("cpt", nums({"hits", "omission_errors", "commission_errors", "n_targets", "n_nontargets", "mean_rt",
+                              "rt_std", "rt_variability", "vigilance_decrement"}));
+        m.insert("prl", nums({"hits", "errors", "n_trials", "n_reversals", "reversal_errors", "perseverative_errors",
+                              "win_stay_rate", "lose_shift_rate", "mean_post_reversal_acc", "accuracy", "final_bank"}));
         auto fluency = nums({"word_count", "repetitions", "wrong_letter", "too_short", "mean_inter_word_sec",
                              "first_half_count", "second_half_count"});
         fluency.append({QStringLiteral("letter"), T::String});
         m.insert("phonemic_fluency", fluency);
-        m.insert("story_recall", nums({"n_keywords", "immediate_recall_count", "delayed_recall_count",
-                                       "immediate_recall_pct", "delayed_recall_pct", "retention_rate",
-                                       "distractor_score"}));
+        m.insert("story_recall",
+                 nums({"n_keywords", "immediate_recall_count", "delayed_recall_count", "immediate_recall_pct",
+                       "delayed_recall_pct", "retention_rate", "distractor_score"}));
         m.insert("rmet", nums({"hits", "errors", "n_trials", "accuracy", "mean_rt"}));
         m.insert("mnemonics", {{"hits", T::OptionalNumber}, {"errors", T::OptionalNumber}});
         for (const char *g : {"anagrams", "counter", "find_differences", "number_bonds", "pattern", "proofreading",

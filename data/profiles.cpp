@@ -18,13 +18,14 @@ const Table &table()
     static const Table t = [] {
         Table out;
         QFile f(QStringLiteral(":/data/profiles.json"));
-        const QJsonObject root = f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object()
-                                                             : QJsonObject();
+        const QJsonObject root =
+            f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object() : QJsonObject();
         for (const auto &v : root.value(QStringLiteral("profiles")).toArray()) {
             const QJsonObject o = v.toObject();
             out.profiles.append({o.value(QStringLiteral("id")).toString(), o.value(QStringLiteral("person")).toString(),
-                                 o.value(QStringLiteral("emoji")).toString(), o.value(QStringLiteral("color")).toString(),
-                                 o.value(QStringLiteral("dark")).toBool(), o.value(QStringLiteral("accent")).toString()});
+                                 o.value(QStringLiteral("emoji")).toString(),
+                                 o.value(QStringLiteral("color")).toString(), o.value(QStringLiteral("dark")).toBool(),
+                                 o.value(QStringLiteral("accent")).toString()});
         }
         const QString def = root.value(QStringLiteral("defaultProfile")).toString();
         for (const Profile &p : std::as_const(out.profiles))

@@ -12,8 +12,8 @@ struct Profile {
     QString person;
     QString emoji;
     QString color;
-    bool dark = false;  // the theme's mood
-    QString accent;     // the theme's primary colour
+    bool dark = false; // the theme's mood
+    QString accent;    // the theme's primary colour
 };
 
 const QList<Profile> &profiles();

@@ -20,8 +20,8 @@ const Table &table()
     static const Table t = [] {
         Table out;
         QFile f(QStringLiteral(":/data/scripts.json"));
-        const QJsonObject root = f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object()
-                                                             : QJsonObject();
+        const QJsonObject root =
+            f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object() : QJsonObject();
         for (const auto &v : root.value(QStringLiteral("scripts")).toArray()) {
             const QJsonObject o = v.toObject();
             Script s{o.value(QStringLiteral("id")).toString(), o.value(QStringLiteral("labelKey")).toString(), {}};

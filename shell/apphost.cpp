@@ -1,25 +1,28 @@
 #include "apphost.h"
-#include "iconprovider.h"
-#include "router.h"
-#include "kelvara_version.h"
+#include "audioout.h"
 #include "core/i18n.h"
-#include "data/profiles.h"
 #include "core/log.h"
 #include "core/qttimerhost.h"
-#include "core/virtualtime.h"
 #include "core/remotetable.h"
 #include "core/sessionstore.h"
+#include "core/sound/soundservice.h"
 #include "core/sqlitestore.h"
 #include "core/tokens.h"
-#include "core/sound/soundservice.h"
-#include "audioout.h"
-#include "updategate.h"
 #include "core/update/updater.h"
+#include "core/virtualtime.h"
+#include "data/profiles.h"
+#include "iconprovider.h"
+#include "kelvara_version.h"
+#include "router.h"
+#include "updategate.h"
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -27,9 +30,6 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QMutexLocker>
-#include <QElapsedTimer>
-#include <QFile>
 #include <cstdio>
 
 namespace kelvara {
@@ -121,7 +121,7 @@ void installFonts()
     }
     QFont f;
     f.setFamilies({QStringLiteral("Kelvara Sans"), QStringLiteral("Kelvara Devanagari"), QStringLiteral("Kelvara SC"),
-                  QStringLiteral("Kelvara Emoji")});
+                   QStringLiteral("Kelvara Emoji")});
     f.setPixelSize(15);
     QGuiApplication::setFont(f);
 }

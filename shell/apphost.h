@@ -35,11 +35,11 @@ class SoundService;
 }
 
 struct HostOptions {
-    QString dataDir;           // empty: the per-user data folder
+    QString dataDir; // empty: the per-user data folder
     QString route = QStringLiteral("/");
-    QString language;          // empty: stored choice or system language
+    QString language; // empty: stored choice or system language
     bool dark = false;
-    QSize windowSize;          // empty: 1280 x 900, maximised
+    QSize windowSize; // empty: 1280 x 900, maximised
     bool showWindow = true;
     // The games' clock and timers run virtually: demonstrations play a
     // whole run at once with the times a real play would have.

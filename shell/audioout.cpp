@@ -5,8 +5,8 @@
 #include <QIODevice>
 #include <QMediaDevices>
 #include <QTimer>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace kelvara {

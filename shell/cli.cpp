@@ -1,28 +1,28 @@
 #include "cli.h"
 #include "apphost.h"
-#include "kelvara_version.h"
-#include "router.h"
-#include "core/backup.h"
-#include "core/sound/soundservice.h"
 #include "audioout.h"
+#include "components/gamesession.h"
+#include "core/backup.h"
 #include "core/i18n.h"
 #include "core/routes.h"
 #include "core/sessionstore.h"
+#include "core/sound/soundservice.h"
 #include "core/sqlitestore.h"
 #include "data/catalogue.h"
-#include "components/gamesession.h"
+#include "kelvara_version.h"
+#include "router.h"
 #include <QCommandLineParser>
-#include <QMouseEvent>
-#include <QQuickItem>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
-#include <QLocale>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
+#include <QMouseEvent>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -63,24 +63,35 @@ void addOptions(QCommandLineParser &p)
     p.addHelpOption();
     p.addOptions({
         {QStringLiteral("version"), QStringLiteral("Print the version and exit.")},
-        {QStringLiteral("data-dir"), QStringLiteral("Use DIR instead of the per-user data folder."), QStringLiteral("DIR")},
-        {QStringLiteral("route"), QStringLiteral("Open this route first, e.g. /games/schulte?size=6."), QStringLiteral("PATH")},
-        {QStringLiteral("lang"), QStringLiteral("Interface language for this run (en, ru, es, pt, hi, zh, de)."), QStringLiteral("CODE")},
+        {QStringLiteral("data-dir"), QStringLiteral("Use DIR instead of the per-user data folder."),
+         QStringLiteral("DIR")},
+        {QStringLiteral("route"), QStringLiteral("Open this route first, e.g. /games/schulte?size=6."),
+         QStringLiteral("PATH")},
+        {QStringLiteral("lang"), QStringLiteral("Interface language for this run (en, ru, es, pt, hi, zh, de)."),
+         QStringLiteral("CODE")},
         {QStringLiteral("dark"), QStringLiteral("Use the dark theme for this run.")},
-        {QStringLiteral("screenshot"), QStringLiteral("Render the route offscreen, write a PNG and exit."), QStringLiteral("FILE")},
-        {QStringLiteral("window-size"), QStringLiteral("Window size for the screenshot, e.g. 1280x900."), QStringLiteral("WxH")},
-        {QStringLiteral("click"), QStringLiteral("Before the screenshot, press these items in turn (object names, comma-separated; "
-                                                 "@start starts a play with the current settings, @solve plays the running "
-                                                 "game to its end)."), QStringLiteral("NAMES")},
-        {QStringLiteral("virtual-time"), QStringLiteral("Run the games' clock and timers virtually, so that @solve plays a whole "
-                                                        "run at once with the times a real play would have.")},
-        {QStringLiteral("export-backup"), QStringLiteral("Write a backup document of all data to FILE."), QStringLiteral("FILE")},
-        {QStringLiteral("import-backup"), QStringLiteral("Restore the backup document in FILE."), QStringLiteral("FILE")},
+        {QStringLiteral("screenshot"), QStringLiteral("Render the route offscreen, write a PNG and exit."),
+         QStringLiteral("FILE")},
+        {QStringLiteral("window-size"), QStringLiteral("Window size for the screenshot, e.g. 1280x900."),
+         QStringLiteral("WxH")},
+        {QStringLiteral("click"),
+         QStringLiteral("Before the screenshot, press these items in turn (object names, comma-separated; "
+                        "@start starts a play with the current settings, @solve plays the running "
+                        "game to its end)."),
+         QStringLiteral("NAMES")},
+        {QStringLiteral("virtual-time"),
+         QStringLiteral("Run the games' clock and timers virtually, so that @solve plays a whole "
+                        "run at once with the times a real play would have.")},
+        {QStringLiteral("export-backup"), QStringLiteral("Write a backup document of all data to FILE."),
+         QStringLiteral("FILE")},
+        {QStringLiteral("import-backup"), QStringLiteral("Restore the backup document in FILE."),
+         QStringLiteral("FILE")},
         {QStringLiteral("sessions"), QStringLiteral("Print every stored session as a JSON array.")},
         {QStringLiteral("stats"), QStringLiteral("Print the statistics of every game, or of GAME_ID, as JSON.")},
         {QStringLiteral("sound-check"), QStringLiteral("Play every sound once on the audio output and describe it.")},
     });
-    p.addPositionalArgument(QStringLiteral("GAME_ID"), QStringLiteral("With --stats: one game's statistics."), QStringLiteral("[GAME_ID]"));
+    p.addPositionalArgument(QStringLiteral("GAME_ID"), QStringLiteral("With --stats: one game's statistics."),
+                            QStringLiteral("[GAME_ID]"));
 }
 
 int runDataCommand(QCommandLineParser &p)
@@ -114,9 +125,9 @@ int runDataCommand(QCommandLineParser &p)
             err(QStringLiteral("Cannot read %1: %2").arg(file, f.errorString()));
             return 1;
         }
-        const RestoreResult r = restoreBackupJSON(*host.store(), QString::fromUtf8(f.readAll()),
-                                                  QStringLiteral(KELVARA_VERSION), *host.context().wall,
-                                                  QDir(host.dataDir()).filePath(QStringLiteral("backups")));
+        const RestoreResult r =
+            restoreBackupJSON(*host.store(), QString::fromUtf8(f.readAll()), QStringLiteral(KELVARA_VERSION),
+                              *host.context().wall, QDir(host.dataDir()).filePath(QStringLiteral("backups")));
         if (!r.ok) {
             // The reason reads in the language the interface would use.
             QString language = p.value(QStringLiteral("lang"));
@@ -197,8 +208,7 @@ void click(QQuickWindow *w, const QPointF &scene)
     const QPointF global = w->mapToGlobal(scene);
     QMouseEvent press(QEvent::MouseButtonPress, scene, scene, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, scene, scene, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, scene, scene, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &release);
 }
 
@@ -318,8 +328,7 @@ int runProgram(int argc, char **argv)
 {
     const bool data = hasArg(argc, argv, "--export-backup") || hasArg(argc, argv, "--import-backup")
                       || hasArg(argc, argv, "--sessions") || hasArg(argc, argv, "--stats")
-                      || hasArg(argc, argv, "--version") || hasArg(argc, argv, "--help")
-                      || hasArg(argc, argv, "-h");
+                      || hasArg(argc, argv, "--version") || hasArg(argc, argv, "--help") || hasArg(argc, argv, "-h");
     const bool screenshot = hasArg(argc, argv, "--screenshot");
     if (screenshot && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

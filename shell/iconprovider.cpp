@@ -14,10 +14,7 @@ constexpr int kDefaultExtent = 64;
 constexpr int kMaxExtent = 4096;
 constexpr int kCacheEntries = 256;
 
-QString iconPath(const QString &name)
-{
-    return QStringLiteral(":/icons/") + name + QStringLiteral(".svg");
-}
+QString iconPath(const QString &name) { return QStringLiteral(":/icons/") + name + QStringLiteral(".svg"); }
 
 bool isHexDigits(QStringView text)
 {
@@ -45,10 +42,7 @@ QColor parseColour(const QString &raw)
     return colour;
 }
 
-int clampExtent(int v)
-{
-    return qBound(1, v, kMaxExtent);
-}
+int clampExtent(int v) { return qBound(1, v, kMaxExtent); }
 
 // Size of the output image: the drawing's natural size fitted into the
 // requested box, keeping the aspect ratio. A single requested dimension fixes
@@ -98,11 +92,7 @@ QImage renderTinted(QSvgRenderer &renderer, const QSize &size, const QColor &col
 
 } // namespace
 
-IconProvider::IconProvider()
-    : QQuickImageProvider(QQuickImageProvider::Image)
-    , m_cache(kCacheEntries)
-{
-}
+IconProvider::IconProvider() : QQuickImageProvider(QQuickImageProvider::Image), m_cache(kCacheEntries) {}
 
 bool IconProvider::hasIcon(const QString &name)
 {
@@ -130,9 +120,8 @@ QImage IconProvider::requestImage(const QString &id, QSize *size, const QSize &r
         result = QImage(blankSize(requestedSize), QImage::Format_ARGB32_Premultiplied);
         result.fill(Qt::transparent);
     } else {
-        const QString key = name + u'|' + colour.name(QColor::HexArgb) + u'|'
-                + QString::number(requestedSize.width()) + u'x'
-                + QString::number(requestedSize.height());
+        const QString key = name + u'|' + colour.name(QColor::HexArgb) + u'|' + QString::number(requestedSize.width())
+                            + u'x' + QString::number(requestedSize.height());
         {
             QMutexLocker lock(&m_mutex);
             if (const QImage *cached = m_cache.object(key))
@@ -141,8 +130,7 @@ QImage IconProvider::requestImage(const QString &id, QSize *size, const QSize &r
         if (result.isNull()) {
             QSvgRenderer renderer(iconPath(name));
             if (renderer.isValid()) {
-                result = renderTinted(renderer, targetSize(renderer.defaultSize(), requestedSize),
-                                      colour);
+                result = renderTinted(renderer, targetSize(renderer.defaultSize(), requestedSize), colour);
             } else {
                 qWarning("Unreadable icon: %s", qPrintable(name));
                 result = QImage(blankSize(requestedSize), QImage::Format_ARGB32_Premultiplied);

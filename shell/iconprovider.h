@@ -14,8 +14,7 @@
 //                                  ("%23ffffff") or bare ("ffffff")
 // The glyph is fitted into Image.sourceSize (64x64 when none is given), keeping
 // its aspect ratio. Requests may arrive on the QML image loader thread.
-class IconProvider : public QQuickImageProvider
-{
+class IconProvider : public QQuickImageProvider {
 public:
     IconProvider();
 

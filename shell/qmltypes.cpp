@@ -48,8 +48,8 @@ void ThemeObject::apply()
     const ProfileLook look = lookForProfile(m_profile);
     m_dark = m_override == 1 || (m_override == -1 && look.dark);
     const Palette p = palette(m_dark, look.accent);
-    const QString names[10] = {p.background, p.surface, p.card, p.text, p.textSecondary,
-                               p.primary, p.border, p.success, p.error, p.warning};
+    const QString names[10] = {p.background, p.surface, p.card,    p.text,  p.textSecondary,
+                               p.primary,    p.border,  p.success, p.error, p.warning};
     for (int i = 0; i < 10; ++i)
         m_p[i] = QColor(names[i]);
     emit changed();
@@ -68,7 +68,10 @@ I18nObject::I18nObject(AppContext *ctx, QObject *parent) : QObject(parent), m_ct
     connect(m_state, &LanguageState::changed, this, &I18nObject::languageChanged);
 }
 
-I18nObject *I18nObject::create(QQmlEngine *engine, QJSEngine *) { return new I18nObject(AppContext::of(engine), nullptr); }
+I18nObject *I18nObject::create(QQmlEngine *engine, QJSEngine *)
+{
+    return new I18nObject(AppContext::of(engine), nullptr);
+}
 
 QString I18nObject::language() const { return m_state->code(); }
 

@@ -2,12 +2,12 @@
 // Application-wide values that screens read, one singleton per job: the
 // theme's colours, the language, the catalogue, sound feedback and the
 // formatting of figures.
+#include "core/i18n.h"
 #include <QColor>
 #include <QObject>
 #include <QQmlEngine>
 #include <QVariantList>
 #include <memory>
-#include "core/i18n.h"
 
 namespace kelvara {
 

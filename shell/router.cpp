@@ -83,9 +83,6 @@ bool Router::orientationHint(double width, double height) const
     return width > height && height < 480 && !currentPath().startsWith(QStringLiteral("/games/sudoku"));
 }
 
-QUrl Router::screenUrl(const QString &screen) const
-{
-    return QUrl(QStringLiteral("qrc:/qt/qml/Kelvara/") + screen);
-}
+QUrl Router::screenUrl(const QString &screen) const { return QUrl(QStringLiteral("qrc:/qt/qml/Kelvara/") + screen); }
 
 } // namespace kelvara

@@ -50,8 +50,16 @@ int main(int argc, char **argv)
     }
     // ICONDIR, one ICONDIRENTRY per size, then the PNG data.
     QByteArray ico;
-    auto u16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); ico.append(b, 2); };
-    auto u32 = [&](quint32 v) { char b[4]; qToLittleEndian(v, b); ico.append(b, 4); };
+    auto u16 = [&](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        ico.append(b, 2);
+    };
+    auto u32 = [&](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        ico.append(b, 4);
+    };
     u16(0);
     u16(1);
     u16(quint16(pngs.size()));

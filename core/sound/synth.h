@@ -46,8 +46,8 @@ double oscillator(Wave wave, double phase);
 // its length L = max(0.05 s, duration); it stays there until the
 // oscillator stops at L + 0.05 s, and is 0 afterwards.
 double toneGain(double t, const Note &note);
-double toneLength(const Note &note);   // L in seconds
-double tonePeak(const Note &note);     // max(0.0001, volume * 0.8)
+double toneLength(const Note &note); // L in seconds
+double tonePeak(const Note &note);   // max(0.0001, volume * 0.8)
 
 // One tone as mono samples from its start to the oscillator's stop.
 QVector<float> renderTone(const Note &note, Wave wave, int sampleRate = kSampleRate);

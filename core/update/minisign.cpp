@@ -68,7 +68,8 @@ Verification verify(const QByteArray &data, const QString &signature, const Publ
         return v;
     }
     const QByteArray sig = QByteArray::fromBase64(l[1].trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    const QByteArray global = QByteArray::fromBase64(l[3].trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const QByteArray global =
+        QByteArray::fromBase64(l[3].trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (sig.size() != 74 || global.size() != crypto_sign_BYTES) {
         v.error = QStringLiteral("the signature is malformed");
         return v;

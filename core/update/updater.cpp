@@ -164,9 +164,9 @@ QNetworkRequest request(const QUrl &url, bool allowLoopbackHttp)
     QNetworkRequest req(url);
     req.setTransferTimeout(60000);
     // Redirects (release hosting sends them) may not leave HTTPS.
-    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                     allowLoopbackHttp ? QNetworkRequest::SameOriginRedirectPolicy
-                                       : QNetworkRequest::NoLessSafeRedirectPolicy);
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, allowLoopbackHttp
+                                                                   ? QNetworkRequest::SameOriginRedirectPolicy
+                                                                   : QNetworkRequest::NoLessSafeRedirectPolicy);
     req.setMaximumRedirectsAllowed(5);
     return req;
 }

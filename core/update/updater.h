@@ -13,8 +13,8 @@ class QNetworkAccessManager;
 namespace kelvara::update {
 
 struct UpdateConfig {
-    QString feed;               // address of latest.json; empty: no check
-    QString publicKey;          // minisign public key (Base64 text of the key file)
+    QString feed;                   // address of latest.json; empty: no check
+    QString publicKey;              // minisign public key (Base64 text of the key file)
     bool allowLoopbackHttp = false; // plain HTTP to 127.0.0.1/localhost (tests)
     qint64 maxBytes = 512ll * 1024 * 1024;
 };
@@ -36,7 +36,7 @@ struct Offer {
     QString currentVersion;
     QString version;
     QString date;
-    QString body; // release notes, may be empty
+    QString body;    // release notes, may be empty
     QJsonObject raw; // the feed entry of this platform
     QString url;
     QString signature;

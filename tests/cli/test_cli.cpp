@@ -112,15 +112,16 @@ TEST(Cli, ScreenshotsRenderKnownRoutesAndRefuseUnknownOnes)
 {
     QTemporaryDir d;
     const QString png = d.filePath("schulte.png");
-    const Outcome ok = kelvara({"--data-dir", d.filePath("data"), "--route", "/games/schulte?wu=1&size=7", "--screenshot",
-                            png, "--window-size", "900x700", "--lang", "zh", "--dark"});
+    const Outcome ok = kelvara({"--data-dir", d.filePath("data"), "--route", "/games/schulte?wu=1&size=7",
+                                "--screenshot", png, "--window-size", "900x700", "--lang", "zh", "--dark"});
     ASSERT_EQ(ok.code, 0) << ok.err.toStdString();
     const QImage img(png);
     EXPECT_EQ(img.size(), QSize(900, 700));
     // Dark theme: the background corner is black.
     EXPECT_EQ(img.pixelColor(2, img.height() - 2), QColor("#000000"));
 
-    const Outcome bad = kelvara({"--data-dir", d.filePath("data"), "--route", "/nowhere", "--screenshot", d.filePath("x.png")});
+    const Outcome bad =
+        kelvara({"--data-dir", d.filePath("data"), "--route", "/nowhere", "--screenshot", d.filePath("x.png")});
     EXPECT_NE(bad.code, 0);
     EXPECT_TRUE(bad.err.contains("Unknown route"));
     EXPECT_FALSE(QFile::exists(d.filePath("x.png")));

@@ -21,7 +21,8 @@ struct BackupTest : ::testing::Test {
     }
     static QString doc(const QJsonObject &data)
     {
-        return QString::fromUtf8(QJsonDocument(QJsonObject{{"app", "Kelvara-Backup"}, {"format", 1}, {"data", data}}).toJson());
+        return QString::fromUtf8(
+            QJsonDocument(QJsonObject{{"app", "Kelvara-Backup"}, {"format", 1}, {"data", data}}).toJson());
     }
 };
 } // namespace
@@ -34,8 +35,9 @@ TEST_F(BackupTest, DocumentHoldsEveryPrefixedKeyInFixedFieldOrder)
     ASSERT_TRUE(s.set(kSessionsKey, R"([{"id":"a","game_type":"stroop"}])").ok);
     const BackupBuild b = buildBackupJSON(s, "1.82.0", clock);
     ASSERT_TRUE(b.ok);
-    EXPECT_TRUE(b.text.startsWith("{\n  \"app\": \"Kelvara-Backup\",\n  \"format\": 1,\n  \"app_version\": \"1.82.0\",\n"
-                                  "  \"exported_at\": \"2026-12-15T09:30:00.000Z\",\n  \"device\": \"web\",\n  \"data\": {\n"))
+    EXPECT_TRUE(
+        b.text.startsWith("{\n  \"app\": \"Kelvara-Backup\",\n  \"format\": 1,\n  \"app_version\": \"1.82.0\",\n"
+                          "  \"exported_at\": \"2026-12-15T09:30:00.000Z\",\n  \"device\": \"web\",\n  \"data\": {\n"))
         << b.text.toStdString();
     const QJsonObject data = QJsonDocument::fromJson(b.text.toUtf8()).object().value("data").toObject();
     EXPECT_EQ(data.keys(), QStringList({"kelvara_onboarded", "kelvara_sessions"}));
@@ -111,7 +113,11 @@ TEST_F(BackupTest, ValuesThatAreNotTextAreWrittenAsTheirJsonText)
     EXPECT_EQ(r.restored, 4);
     EXPECT_EQ(temp.store->get("kelvara_sudoku_level_kids").value, QStringLiteral("3"));
     EXPECT_EQ(temp.store->get("kelvara_onboarded").value, QStringLiteral("true"));
-    EXPECT_EQ(QJsonDocument::fromJson(temp.store->get(kSessionsKey).value->toUtf8()).array()[0].toObject().value("score").toDouble(),
+    EXPECT_EQ(QJsonDocument::fromJson(temp.store->get(kSessionsKey).value->toUtf8())
+                  .array()[0]
+                  .toObject()
+                  .value("score")
+                  .toDouble(),
               2.5);
     EXPECT_EQ(temp.store->get("kelvara_anything_new").value, QStringLiteral("kept"));
 }

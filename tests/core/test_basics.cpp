@@ -12,17 +12,20 @@ using namespace kelvara;
 
 TEST(Preset, ReadersFallBackToTheDefault)
 {
-    const QVariantMap p{{"wu", "1"}, {"size", "6"}, {"bad", "abc"}, {"lead", "  -12abc"}, {"frac", "6.5"},
-                        {"plus", "+7"}, {"empty", ""}, {"yes", "yes"}, {"zero", "0"}, {"true", "true"}};
+    const QVariantMap p{{"wu", "1"},    {"size", "6"}, {"bad", "abc"}, {"lead", "  -12abc"}, {"frac", "6.5"},
+                        {"plus", "+7"}, {"empty", ""}, {"yes", "yes"}, {"zero", "0"},        {"true", "true"}};
     EXPECT_TRUE(preset::isPreset(p));
     EXPECT_FALSE(preset::isPreset({{"wu", "true"}}));
-    struct NumCase { const char *name; int expected; };
+    struct NumCase {
+        const char *name;
+        int expected;
+    };
     for (const NumCase &c : {NumCase{"size", 6}, NumCase{"bad", 5}, NumCase{"lead", -12}, NumCase{"frac", 6},
                              NumCase{"plus", 7}, NumCase{"empty", 5}, NumCase{"missing", 5}})
         EXPECT_EQ(preset::num(p, c.name, 5), c.expected) << c.name;
     EXPECT_EQ(preset::str(p, "empty", "def"), QStringLiteral("def"));
     EXPECT_EQ(preset::str(p, "size", "def"), QStringLiteral("6"));
-    EXPECT_TRUE(preset::flag(p, "yes", true));   // unreadable: default
+    EXPECT_TRUE(preset::flag(p, "yes", true)); // unreadable: default
     EXPECT_FALSE(preset::flag(p, "yes", false));
     EXPECT_FALSE(preset::flag(p, "zero", true));
     EXPECT_TRUE(preset::flag(p, "true", false));
@@ -31,7 +34,10 @@ TEST(Preset, ReadersFallBackToTheDefault)
 
 TEST(Format, TimesReadAsInHeadersAndResultCards)
 {
-    struct Case { double s; const char *text; };
+    struct Case {
+        double s;
+        const char *text;
+    };
     for (const Case &c : {Case{65.34, "1:05.3"}, Case{7.45, "7.4"}, Case{0, "0.0"}, Case{59.99, "59.9"},
                           Case{60, "1:00.0"}, Case{0.3, "0.3"}, Case{3600.5, "60:00.5"}, Case{-2, "0.0"}})
         EXPECT_EQ(formatTime(c.s), QString::fromLatin1(c.text)) << c.s;
@@ -67,10 +73,10 @@ TEST(Tokens, DeltaRoundsHalvesUp)
 
 TEST(I18n, LookupFallsBackThroughEnglishToTheKey)
 {
-    const Dictionaries d = Dictionaries::fromJson(
-        {{"ru", R"({"schulteTable":"Шульте","goodsSort":"Сортировка","onlyRu":"Только"})"},
-         {"en", R"({"schulteTable":"Schulte","goodsSort":"Goods Sort"})"},
-         {"es", R"({"schulteTable":"Schulte: Atención","extra":"Extra"})"}});
+    const Dictionaries d =
+        Dictionaries::fromJson({{"ru", R"({"schulteTable":"Шульте","goodsSort":"Сортировка","onlyRu":"Только"})"},
+                                {"en", R"({"schulteTable":"Schulte","goodsSort":"Goods Sort"})"},
+                                {"es", R"({"schulteTable":"Schulte: Atención","extra":"Extra"})"}});
     EXPECT_EQ(d.text("ru", "schulteTable"), QStringLiteral("Шульте"));
     EXPECT_EQ(d.text("es", "schulteTable"), QStringLiteral("Schulte: Atención"));
     EXPECT_EQ(d.text("es", "goodsSort"), QStringLiteral("Goods Sort"));

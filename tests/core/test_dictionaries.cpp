@@ -24,7 +24,8 @@ QSet<QString> keysInSources()
 {
     QSet<QString> keys;
     static const QRegularExpression call(QStringLiteral(R"re(\b(?:L\.tf?|I18n\.t|tr)\(\s*"([A-Za-z0-9_]+)"\s*[,)])re"));
-    static const QRegularExpression keyField(QStringLiteral(R"re(\b(?:key|textKey|labelKey|titleKey):\s*"([A-Za-z0-9_]+)")re"));
+    static const QRegularExpression keyField(
+        QStringLiteral(R"re(\b(?:key|textKey|labelKey|titleKey):\s*"([A-Za-z0-9_]+)")re"));
     for (const char *dir : {"app", "components", "shell"}) {
         QDirIterator it(QStringLiteral(KELVARA_SOURCE_DIR "/") + QLatin1String(dir),
                         {QStringLiteral("*.qml"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);

@@ -1,9 +1,9 @@
 // The key-value store on SQLite, including the row form of the session list.
 #include "support/tempstore.h"
-#include <sqlite3.h>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <sqlite3.h>
 
 using namespace kelvara;
 using kelvara::test::TempStore;

@@ -16,9 +16,14 @@ namespace {
 
 QJsonObject session(const QString &id, const QString &type = "stroop")
 {
-    return QJsonObject{{"id", id},       {"game_type", type}, {"score", 12},
-                       {"time_seconds", 30.5}, {"difficulty", ""}, {"errors", 1},
-                       {"details", QJsonObject{{"hits", 12}}}, {"timestamp", "2026-12-15T09:30:00.000Z"}};
+    return QJsonObject{{"id", id},
+                       {"game_type", type},
+                       {"score", 12},
+                       {"time_seconds", 30.5},
+                       {"difficulty", ""},
+                       {"errors", 1},
+                       {"details", QJsonObject{{"hits", 12}}},
+                       {"timestamp", "2026-12-15T09:30:00.000Z"}};
 }
 
 struct Remote {

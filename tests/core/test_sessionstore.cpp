@@ -36,14 +36,15 @@ struct RecordingLevels : NoLevelProgression {
 
 QJsonObject schulte(double time, double score = 25, int errors = 0)
 {
-    return QJsonObject{{"game_type", "schulte_table"},
-                       {"score", score},
-                       {"time_seconds", time},
-                       {"difficulty", "5x5"},
-                       {"mode", "numbers_forward_bw"},
-                       {"errors", errors},
-                       {"details", QJsonObject{{"hits", score}, {"errors", errors}, {"total_cells", 25},
-                                               {"mean_rt_per_cell", time / 25}}}};
+    return QJsonObject{
+        {"game_type", "schulte_table"},
+        {"score", score},
+        {"time_seconds", time},
+        {"difficulty", "5x5"},
+        {"mode", "numbers_forward_bw"},
+        {"errors", errors},
+        {"details",
+         QJsonObject{{"hits", score}, {"errors", errors}, {"total_cells", 25}, {"mean_rt_per_cell", time / 25}}}};
 }
 
 class SessionStoreTest : public ::testing::TestWithParam<bool> {

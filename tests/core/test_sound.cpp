@@ -73,10 +73,10 @@ TEST(Synth, CorrectAnswerToneRisesPeaksDecaysAndEnds)
     const QVector<float> s = renderMotif(motifs().value("sndCorrect"), Wave::Sine);
     EXPECT_EQ(s.size(), at(135)); // 85 ms plus the 50 ms until the stop
     EXPECT_NEAR(frequency(s, 15, 70), 880, 4);
-    EXPECT_LT(peak(s, 0, 1), 0.0005);                  // starts from 0.0001
+    EXPECT_LT(peak(s, 0, 1), 0.0005);                    // starts from 0.0001
     EXPECT_NEAR(peak(s, 10, 14), 0.09 * kMaster, 0.004); // peak at 12 ms
     EXPECT_GT(peak(s, 10, 14), peak(s, 40, 45));
-    EXPECT_LT(peak(s, 86, 135), 0.000101);            // after its end: silent
+    EXPECT_LT(peak(s, 86, 135), 0.000101); // after its end: silent
     EXPECT_NEAR(toneGain(0.012, {880, 85, 0.09}), 0.072, 1e-9);
     EXPECT_NEAR(toneGain(0.085, {880, 85, 0.09}), 0.0001, 1e-9);
     EXPECT_EQ(toneGain(0.135, {880, 85, 0.09}), 0);
@@ -85,7 +85,9 @@ TEST(Synth, CorrectAnswerToneRisesPeaksDecaysAndEnds)
 TEST(Synth, WinMotifPlaysItsFourNotesAtTheirOnsets)
 {
     const QVector<float> s = renderMotif(motifs().value("sndWin"), Wave::Sine);
-    struct N { double onset, f; };
+    struct N {
+        double onset, f;
+    };
     for (const N n : {N{0, 523}, N{100, 659}, N{200, 784}, N{300, 1047}}) {
         SCOPED_TRACE(n.f);
         const double own = power(s, n.onset + 14, n.onset + 60, n.f);

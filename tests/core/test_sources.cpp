@@ -20,8 +20,9 @@ QList<Finding> scan(const QRegularExpression &re)
     QList<Finding> out;
     const QString root = QStringLiteral(KELVARA_SOURCE_DIR "/");
     for (const char *dir : {"app", "components", "core", "shell", "data", "tools"}) {
-        QDirIterator it(root + QLatin1String(dir), {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.qml"),
-                                                    QStringLiteral("*.js"), QStringLiteral("*.in")},
+        QDirIterator it(root + QLatin1String(dir),
+                        {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.qml"),
+                         QStringLiteral("*.js"), QStringLiteral("*.in")},
                         QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();

@@ -28,8 +28,8 @@ TEST(UpdateFeed, OffersOnlyANewerVersionForThisPlatform)
     const QString platform = currentPlatform();
     auto feed = [&](const QString &version, const QString &plat, const QString &notes = QString()) {
         QJsonObject entry{{"url", "https://example.org/kelvara"}, {"signature", "c2ln"}};
-        QJsonObject root{{"version", version}, {"pub_date", "2026-12-01T10:00:00Z"},
-                         {"platforms", QJsonObject{{plat, entry}}}};
+        QJsonObject root{
+            {"version", version}, {"pub_date", "2026-12-01T10:00:00Z"}, {"platforms", QJsonObject{{plat, entry}}}};
         if (!notes.isEmpty())
             root.insert("notes", notes);
         return QJsonDocument(root).toJson();
@@ -151,7 +151,10 @@ struct UpdateFixture : ::testing::Test {
         QFile f(target());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    int leftovers() const { return int(QDir(install.path()).entryList({".kelvara-update-*"}, QDir::Hidden | QDir::Files).size()); }
+    int leftovers() const
+    {
+        return int(QDir(install.path()).entryList({".kelvara-update-*"}, QDir::Hidden | QDir::Files).size());
+    }
 };
 } // namespace
 
@@ -218,10 +221,12 @@ TEST_F(UpdateFixture, AFolderThatCannotBeWrittenIsLeftToThePackageManager)
 
 TEST_F(UpdateFixture, TheCheckReadsTheFeed)
 {
-    server.files["/latest.json"] = QJsonDocument(QJsonObject{
-        {"version", "1.83.0"}, {"notes", "Fixes"},
-        {"platforms", QJsonObject{{currentPlatform(), QJsonObject{{"url", server.url("/k")}, {"signature", "x"}}}}}})
-                                      .toJson();
+    server.files["/latest.json"] =
+        QJsonDocument(QJsonObject{{"version", "1.83.0"},
+                                  {"notes", "Fixes"},
+                                  {"platforms", QJsonObject{{currentPlatform(), QJsonObject{{"url", server.url("/k")},
+                                                                                            {"signature", "x"}}}}}})
+            .toJson();
     Updater u(&nam, config(), "1.82.0", target());
     std::optional<Offer> got;
     QString error = "pending";

@@ -21,7 +21,10 @@ public:
     }
     KvStatus set(const QString &k, const QString &v) override { return fails("set") ? broken() : m_inner->set(k, v); }
     KvStatus remove(const QString &k) override { return fails("remove") ? broken() : m_inner->remove(k); }
-    KvKeys allKeys() override { return fails("allKeys") ? KvKeys{false, QStringLiteral("disk I/O error"), {}} : m_inner->allKeys(); }
+    KvKeys allKeys() override
+    {
+        return fails("allKeys") ? KvKeys{false, QStringLiteral("disk I/O error"), {}} : m_inner->allKeys();
+    }
     KvValues multiGet(const QStringList &k) override
     {
         return fails("multiGet") ? KvValues{false, QStringLiteral("disk I/O error"), {}} : m_inner->multiGet(k);
@@ -38,7 +41,10 @@ public:
         }
         return m_inner->sessionTable()->state(e);
     }
-    KvStatus append(const QJsonObject &r) override { return fails("append") ? broken() : m_inner->sessionTable()->append(r); }
+    KvStatus append(const QJsonObject &r) override
+    {
+        return fails("append") ? broken() : m_inner->sessionTable()->append(r);
+    }
     std::optional<QList<QJsonObject>> records(QString *e) override
     {
         if (fails("records")) {
@@ -59,7 +65,10 @@ public:
     {
         return m_inner->sessionTable()->recordsBySeq(s, e);
     }
-    KvStatus rewriteLegacy() override { return fails("rewriteLegacy") ? broken() : m_inner->sessionTable()->rewriteLegacy(); }
+    KvStatus rewriteLegacy() override
+    {
+        return fails("rewriteLegacy") ? broken() : m_inner->sessionTable()->rewriteLegacy();
+    }
 
 private:
     KeyValueStore *m_inner;

@@ -1,15 +1,15 @@
 // Every character the interface can show is drawn by a font compiled into
 // the program, never by a system font of the same look.
-#include "data/scripts.h"
 #include "core/i18n.h"
+#include "data/scripts.h"
 #include "shell/apphost.h"
+#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QDir>
-#include <QFile>
 #include <QRawFont>
 #include <gtest/gtest.h>
 
@@ -40,10 +40,7 @@ bool covered(char32_t cp)
     return false;
 }
 
-bool ignorable(char32_t cp)
-{
-    return cp < 0x20 || cp == 0x200D || cp == 0xFE0F || cp == 0x200C || QChar::isSpace(cp);
-}
+bool ignorable(char32_t cp) { return cp < 0x20 || cp == 0x200D || cp == 0xFE0F || cp == 0x200C || QChar::isSpace(cp); }
 } // namespace
 
 TEST(Fonts, OwnFamiliesAreLoadedUnderTheirOwnNames)

@@ -34,10 +34,7 @@ QStringList catalogueIds()
     return ids;
 }
 
-QString picturePath(const QString &id)
-{
-    return QStringLiteral(":/images/game_icons/%1.svg").arg(id);
-}
+QString picturePath(const QString &id) { return QStringLiteral(":/images/game_icons/%1.svg").arg(id); }
 
 // An empty image when Qt cannot read the picture.
 QImage render(const QString &path, int size)
@@ -53,8 +50,7 @@ QImage render(const QString &path, int size)
     return image;
 }
 
-struct Census
-{
+struct Census {
     int visible = 0;
     int colours = 0;
 };

@@ -26,7 +26,11 @@ public:
         end();
         return true;
     }
-    void end() { finish(GameRecord{95, 3.5, QStringLiteral("easy"), QStringLiteral("10t"), 2, {}}, {ResultFigure::number("yourScore", 95)}); }
+    void end()
+    {
+        finish(GameRecord{95, 3.5, QStringLiteral("easy"), QStringLiteral("10t"), 2, {}},
+               {ResultFigure::number("yourScore", 95)});
+    }
     using GameSession::finish;
 
 protected:
@@ -52,7 +56,7 @@ TEST(GameKit, FinishSavesOnceAndShowsWhatTheStoreCredited)
     h.time.advance(3000);
     EXPECT_EQ(s->phase(), GameSession::Result);
     EXPECT_EQ(h.time.pending(), 0); // the repeating timer went with the end
-    s->end();                        // a second end of the same play
+    s->end();                       // a second end of the same play
     ASSERT_EQ(h.saved().size(), 1);
     EXPECT_EQ(h.saved()[0].value("score").toInt(), 95);
     // round(95 / 20) - 2 = 3 tokens, credited to the active profile.

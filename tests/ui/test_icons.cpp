@@ -15,10 +15,7 @@
 #include <vector>
 
 // Readable sizes in failure messages.
-void PrintTo(const QSize &size, std::ostream *os)
-{
-    *os << size.width() << 'x' << size.height();
-}
+void PrintTo(const QSize &size, std::ostream *os) { *os << size.width() << 'x' << size.height(); }
 
 namespace {
 
@@ -39,8 +36,7 @@ QImage request(IconProvider &provider, const QString &id, QSize requested = QSiz
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-struct Coverage
-{
+struct Coverage {
     int opaque = 0;
     int visible = 0;
     int wrongColour = 0;
@@ -73,10 +69,7 @@ Coverage inspect(const QImage &image, QColor expected)
     return c;
 }
 
-int alphaAt(const QImage &image, int x, int y)
-{
-    return qAlpha(image.pixel(x, y));
-}
+int alphaAt(const QImage &image, int x, int y) { return qAlpha(image.pixel(x, y)); }
 
 } // namespace
 

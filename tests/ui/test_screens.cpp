@@ -4,8 +4,8 @@
 #include "components/gamesession.h"
 #include "core/i18n.h"
 #include "core/sessionstore.h"
-#include "core/sqlitestore.h"
 #include "core/sound/soundservice.h"
+#include "core/sqlitestore.h"
 #include "shell/apphost.h"
 #include "shell/router.h"
 #include "support/testhttpserver.h"
@@ -283,7 +283,8 @@ TEST_F(Screens, LanguageSwitchesLive)
         import Kelvara
         QtObject {
             property string filled: L.tf("updateAvailable", { version: "2.0" }) + "|" + L.t("a11yHelp")
-        })", QUrl("qrc:/test/L.qml"));
+        })",
+                 QUrl("qrc:/test/L.qml"));
     std::unique_ptr<QObject> obj(comp.create());
     ASSERT_TRUE(obj) << comp.errorString().toStdString();
     EXPECT_EQ(obj->property("filled").toString(), QStringLiteral("Доступно обновление Kelvara 2.0.|Справка"));
@@ -358,7 +359,8 @@ TEST_F(Screens, ControlKitWorksWithoutWarnings)
                 Rectangle { width: 80; height: 40; color: "gray" } }
             ScorePopupLayer { id: popups; anchors.fill: parent }
         }
-    )", QUrl("qrc:/test/Kit.qml"));
+    )",
+                 QUrl("qrc:/test/Kit.qml"));
     std::unique_ptr<QObject> obj(comp.create());
     ASSERT_TRUE(obj) << comp.errorString().toStdString();
     auto *root = qobject_cast<QQuickItem *>(obj.get());
@@ -394,9 +396,9 @@ TEST_F(Screens, ControlKitWorksWithoutWarnings)
 TEST_F(Screens, EveryCatalogueRouteOpensItsScreenOrComingSoon)
 {
     open("/");
-    for (const QString &route : {QStringLiteral("/games/n-back"), QStringLiteral("/games/span"),
-                                 QStringLiteral("/games/vocab-srs"), QStringLiteral("/games/eye-gym"),
-                                 QStringLiteral("/games/simon")}) {
+    for (const QString &route :
+         {QStringLiteral("/games/n-back"), QStringLiteral("/games/span"), QStringLiteral("/games/vocab-srs"),
+          QStringLiteral("/games/eye-gym"), QStringLiteral("/games/simon")}) {
         SCOPED_TRACE(route.toStdString());
         host.router()->push(route);
         settle();

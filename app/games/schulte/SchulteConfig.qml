@@ -4,21 +4,21 @@ import Kelvara
 // The Schulte table's options: type, script, direction, size and mode.
 Column {
     id: root
-    required property SchulteSession game
+    required property SchulteSession session
     property color accent
     spacing: 12
 
     OptionCard {
         width: parent.width
         label: L.t("label_type")
-        model: root.game.typeOptions
+        model: root.session.typeOptions
         namePrefix: "type_"
         accent: root.accent
     }
     OptionCard {
         width: parent.width
         label: L.t("scriptLabel")
-        model: root.game.scriptOptions
+        model: root.session.scriptOptions
         namePrefix: "script_"
         accent: root.accent
     }
@@ -26,16 +26,16 @@ Column {
         width: parent.width
         label: L.t("srsDirection")
         note: L.t("hint_backward_harder")
-        model: root.game.directionOptions
+        model: root.session.directionOptions
         namePrefix: "direction_"
         accent: root.accent
     }
     OptionCard {
         width: parent.width
         label: L.t("size")
-        note: root.game.nextLevelHint
+        note: root.session.nextLevelHint
         noteItalic: true
-        model: root.game.sizeOptions
+        model: root.session.sizeOptions
         namePrefix: "size_"
         unavailableOpacity: 0.4
         accent: root.accent
@@ -43,7 +43,7 @@ Column {
     OptionCard {
         width: parent.width
         label: L.t("mode")
-        model: root.game.modeOptions
+        model: root.session.modeOptions
         namePrefix: "mode_"
         accent: root.accent
     }

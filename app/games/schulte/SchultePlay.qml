@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kelvara
 
@@ -5,9 +6,9 @@ import Kelvara
 // the grid.
 Item {
     id: play
-    required property SchulteSession game
+    required property SchulteSession session
     property color accent
-    readonly property int n: game.gridSize
+    readonly property int n: session.gridSize
     // The window's size, as the cell size rule reads it.
     readonly property real screenWidth: width
     readonly property real screenHeight: height + 64
@@ -23,21 +24,21 @@ Item {
             objectName: "statFind"
             width: (parent.width - 20) / 3
             label: L.t("find")
-            value: play.game.target
+            value: play.session.target
             valueColor: play.accent
         }
         StatBox {
             objectName: "statTime"
             width: (parent.width - 20) / 3
             label: L.t("time")
-            value: play.game.elapsedText
+            value: play.session.elapsedText
         }
         StatBox {
             objectName: "statErrors"
             width: (parent.width - 20) / 3
             label: L.t("errors")
-            value: String(play.game.errors)
-            valueColor: play.game.errors > 0 ? Theme.error : Theme.text
+            value: String(play.session.errors)
+            valueColor: play.session.errors > 0 ? Theme.error : Theme.text
         }
     }
     Grid {
@@ -49,7 +50,7 @@ Item {
         columns: play.n
         spacing: 4
         Repeater {
-            model: play.game.board
+            model: play.session.board
             delegate: Rectangle {
                 id: cellItem
                 required property int index
@@ -79,14 +80,14 @@ Item {
                 }
                 Timer { id: flash; interval: 280 }
                 Connections {
-                    target: play.game.board
+                    target: play.session.board
                     function onFlashed(i) { if (i === cellItem.index) flash.restart() }
                 }
                 MouseArea {
                     id: area
                     anchors.fill: parent
                     enabled: !cellItem.found
-                    onPressed: play.game.tap(cellItem.index)
+                    onPressed: play.session.tap(cellItem.index)
                 }
             }
         }

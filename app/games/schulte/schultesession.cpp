@@ -74,12 +74,27 @@ void SchulteSession::refreshOptions()
 {
     const Settings &s = m_settings;
     m_type.setOptions({
-        {QStringLiteral("numbers"), QStringLiteral("label_digits_numbers"), {}, QStringLiteral("calculator-outline"),
-         true, false, s.type == Type::Numbers},
-        {QStringLiteral("letters"), QStringLiteral("label_letters"), {}, QStringLiteral("text-outline"), true, false,
+        {QStringLiteral("numbers"),
+         QStringLiteral("label_digits_numbers"),
+         {},
+         QStringLiteral("calculator-outline"),
+         true,
+         false,
+         s.type == Type::Numbers},
+        {QStringLiteral("letters"),
+         QStringLiteral("label_letters"),
+         {},
+         QStringLiteral("text-outline"),
+         true,
+         false,
          s.type == Type::Letters},
-        {QStringLiteral("mixed"), QStringLiteral("label_mixed_1a2b"), {}, QStringLiteral("shuffle-outline"), true,
-         false, s.type == Type::Mixed},
+        {QStringLiteral("mixed"),
+         QStringLiteral("label_mixed_1a2b"),
+         {},
+         QStringLiteral("shuffle-outline"),
+         true,
+         false,
+         s.type == Type::Mixed},
     });
     QList<Option> scripts;
     for (const QString &id : offeredScripts(s.type))
@@ -104,8 +119,13 @@ void SchulteSession::refreshOptions()
 
     m_mode.setOptions({
         {QStringLiteral("bw"), QStringLiteral("bwMode"), {}, QStringLiteral("contrast-outline"), true, false, !s.color},
-        {QStringLiteral("color"), QStringLiteral("colorMode"), {}, QStringLiteral("color-palette-outline"), true,
-         false, s.color},
+        {QStringLiteral("color"),
+         QStringLiteral("colorMode"),
+         {},
+         QStringLiteral("color-palette-outline"),
+         true,
+         false,
+         s.color},
     });
 }
 

@@ -8,15 +8,15 @@
 
 namespace kelvara {
 
-class SchulteSession : public GameSession {
+class SchulteSession : public kelvara::GameSession {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(OptionModel *typeOptions READ typeOptions CONSTANT)
-    Q_PROPERTY(OptionModel *scriptOptions READ scriptOptions CONSTANT)
-    Q_PROPERTY(OptionModel *directionOptions READ directionOptions CONSTANT)
-    Q_PROPERTY(OptionModel *sizeOptions READ sizeOptions CONSTANT)
-    Q_PROPERTY(OptionModel *modeOptions READ modeOptions CONSTANT)
-    Q_PROPERTY(BoardModel *board READ board CONSTANT)
+    Q_PROPERTY(kelvara::OptionModel *typeOptions READ typeOptions CONSTANT)
+    Q_PROPERTY(kelvara::OptionModel *scriptOptions READ scriptOptions CONSTANT)
+    Q_PROPERTY(kelvara::OptionModel *directionOptions READ directionOptions CONSTANT)
+    Q_PROPERTY(kelvara::OptionModel *sizeOptions READ sizeOptions CONSTANT)
+    Q_PROPERTY(kelvara::OptionModel *modeOptions READ modeOptions CONSTANT)
+    Q_PROPERTY(kelvara::BoardModel *board READ board CONSTANT)
     Q_PROPERTY(int gridSize READ gridSize NOTIFY gridChanged)
     Q_PROPERTY(QString target READ target NOTIFY progressChanged)
     Q_PROPERTY(int errors READ errors NOTIFY progressChanged)

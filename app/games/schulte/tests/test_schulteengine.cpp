@@ -166,8 +166,7 @@ TEST(Schulte, SizeAvailabilityFollowsTypeAndScript)
                 allowed << n;
         EXPECT_EQ(allowed, c.allowed) << typeId(c.type).toStdString() << " " << c.script;
     }
-    EXPECT_EQ(offeredScripts(Type::Letters),
-              QStringList({"latin", "cyrillic", "devanagari", "hiragana", "hanzi"}));
+    EXPECT_EQ(offeredScripts(Type::Letters), QStringList({"latin", "cyrillic", "devanagari", "hiragana", "hanzi"}));
     EXPECT_EQ(offeredScripts(Type::Mixed).size(), 6);
 }
 
@@ -201,5 +200,6 @@ TEST(Schulte, DefaultScriptFollowsTheInterfaceLanguage)
     QStringList lengths;
     for (const auto &s : data::scripts())
         lengths << s.id + "=" + QString::number(s.chars.size());
-    EXPECT_EQ(lengths, QStringList({"latin=26", "cyrillic=28", "greek=24", "devanagari=44", "hiragana=46", "hanzi=48"}));
+    EXPECT_EQ(lengths,
+              QStringList({"latin=26", "cyrillic=28", "greek=24", "devanagari=44", "hiragana=46", "hanzi=48"}));
 }

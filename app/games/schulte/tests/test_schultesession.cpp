@@ -150,8 +150,8 @@ TEST(SchulteSession, AWholePlayIsSavedOnceWithItsFiguresAndCredit)
     EXPECT_TRUE(SessionStore::checkDetails(saved[0]).isEmpty());
     QStringList figures;
     for (const QVariant &f : g->resultFigures())
-        figures << f.toMap().value("labelKey").toString() + "=" + f.toMap().value("value").toString() +
-                       f.toMap().value("unitKey").toString();
+        figures << f.toMap().value("labelKey").toString() + "=" + f.toMap().value("value").toString()
+                       + f.toMap().value("unitKey").toString();
     EXPECT_EQ(figures, QStringList({"yourTime=25.0seconds", "yourScore=23", "errors=2"}));
     // round(23 / 20) - 2 = -1 on a balance of 0: nothing is credited.
     EXPECT_EQ(g->tokensCredited(), 0);
