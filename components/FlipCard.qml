@@ -1,9 +1,10 @@
 import QtQuick
+import QtQuick.Controls
 import Kelvara
 
 // Two faces turned about the vertical axis: the back shows while `flipped`
 // is false, the front while it is true.
-Item {
+AbstractButton {
     id: root
     property real size: 80
     property bool flipped: false
@@ -20,7 +21,9 @@ Item {
     Behavior on angle { SpringAnimation { spring: 2.5; damping: 0.35 } }
     Component.onCompleted: _shown = true
     onFlippedChanged: if (_shown) Sound.sndFlip()
-    scale: area.containsMouse && !disabled ? 1.06 : 1
+    enabled: !disabled
+    focusPolicy: Qt.StrongFocus
+    scale: hovered && !disabled ? 1.06 : 1
     Behavior on scale { NumberAnimation { duration: 120 } }
 
     Loader {
@@ -37,10 +40,8 @@ Item {
         opacity: root.matched ? 0.55 : 1
         transform: Rotation { origin.x: root.width / 2; origin.y: root.height / 2; axis { x: 0; y: 1; z: 0 } angle: root.angle + 180 }
     }
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        hoverEnabled: true
-        onClicked: if (!root.disabled) { Sound.hapticTap(); root.press() }
+    onClicked: {
+        Sound.hapticTap()
+        root.press()
     }
 }

@@ -1,31 +1,33 @@
 import QtQuick
+import QtQuick.Controls
 import Kelvara
 
 // A game of the home list: picture or glyph, name, description and skill
 // on the game's gradient; opens the game's route.
-Item {
+AbstractButton {
     id: card
     property var game
     objectName: "gameCard_" + game.id
     height: width * 6 / 5
     readonly property bool darkText: Theme.useDarkText(game.gradient)
     readonly property color textColor: darkText ? "#1a1a1a" : "#ffffff"
-    scale: area.containsMouse ? 1.03 : 1
+    focusPolicy: Qt.StrongFocus
+    scale: hovered ? 1.03 : 1
     Behavior on scale { SpringAnimation { spring: 4; damping: 0.35 } }
-    Accessible.role: Accessible.Button
     Accessible.name: L.t(game.nameKey)
-    activeFocusOnTab: true
-    Keys.onReturnPressed: open()
-    Keys.onSpacePressed: open()
-    function open() { Sound.hapticTap(); Router.push(card.game.route) }
+    onClicked: {
+        Sound.hapticTap()
+        Router.push(card.game.route)
+    }
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
 
     GradientBox {
         anchors.fill: parent
         color1: card.game.gradient[0]
         color2: card.game.gradient[1]
         radius: 20
-        borderColor: card.activeFocus ? Theme.primary : "transparent"
-        borderWidth: card.activeFocus ? 3 : 0
+        borderColor: card.visualFocus ? Theme.primary : "transparent"
+        borderWidth: card.visualFocus ? 3 : 0
     }
     Column {
         anchors.fill: parent
@@ -92,12 +94,5 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
-    }
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: card.open()
     }
 }

@@ -20,7 +20,7 @@ for lang in ${LANGS:-en ru es pt hi zh de}; do
     shot "schulte-config-letters-$lang-$theme" "$lang" --route /games/schulte --click introStart,type_letters $flag
     shot "schulte-config-hanzi-$lang-$theme" "$lang" --route /games/schulte --click introStart,type_letters,script_hanzi $flag
     shot "schulte-play-10-color-$lang-$theme" "$lang" --route /games/schulte --click introStart,size_10,mode_color,configStart $flag
-    shot "schulte-result-$lang-$theme" "$lang" --route "/games/schulte?wu=1" --click @solve $flag
+    shot "schulte-result-$lang-$theme" "$lang" --route "/games/schulte?wu=1" --click @solve --virtual-time $flag
   done
 done
 shot "schulte-help-en" en --route /games/schulte --click introHelp

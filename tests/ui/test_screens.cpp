@@ -68,7 +68,6 @@ protected:
     {
         QQuickItem *stack = findAny(host.window()->contentItem(), "screenStack");
         QTest::qWaitFor([&] { return !stack || !stack->property("busy").toBool(); }, 3000);
-        QTest::qWait(20);
     }
     // Waits for a visible item of that name.
     QQuickItem *waitItem(const QString &name)
