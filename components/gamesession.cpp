@@ -11,6 +11,7 @@
 #include "shell/appcontext.h"
 #include "shell/qmltypes.h"
 #include "shell/router.h"
+#include <QQuickItem>
 
 namespace kelvara {
 
@@ -64,6 +65,22 @@ QStringList GameSession::gradient() const
 {
     const QStringList g = m_game.value(QStringLiteral("gradient")).toStringList();
     return g.size() == 2 ? g : QStringList{QStringLiteral("#667eea"), QStringLiteral("#764ba2")};
+}
+
+GameSession *GameSession::find(QObject *root)
+{
+    if (!root)
+        return nullptr;
+    if (auto *g = qobject_cast<GameSession *>(root))
+        return g;
+    for (QObject *c : root->children())
+        if (GameSession *g = find(c))
+            return g;
+    if (auto *item = qobject_cast<QQuickItem *>(root))
+        for (QQuickItem *c : item->childItems())
+            if (GameSession *g = find(c))
+                return g;
+    return nullptr;
 }
 
 void GameSession::classBegin()

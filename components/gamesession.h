@@ -94,6 +94,10 @@ public:
     void classBegin() override;
     void componentComplete() override;
 
+    // The game session among an object's children and items (a screen's),
+    // or null.
+    static GameSession *find(QObject *root);
+
 signals:
     void phaseChanged();
     void gameChanged();

@@ -1,9 +1,7 @@
 #include "profiles.h"
 #include "../core/log.h"
-#include <QFile>
+#include "datafile.h"
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace kelvara::data {
 
@@ -17,9 +15,7 @@ const Table &table()
 {
     static const Table t = [] {
         Table out;
-        QFile f(QStringLiteral(":/data/profiles.json"));
-        const QJsonObject root =
-            f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object() : QJsonObject();
+        const QJsonObject root = readDataObject(QStringLiteral(":/data/profiles.json"));
         for (const auto &v : root.value(QStringLiteral("profiles")).toArray()) {
             const QJsonObject o = v.toObject();
             out.profiles.append({o.value(QStringLiteral("id")).toString(), o.value(QStringLiteral("person")).toString(),

@@ -1,10 +1,8 @@
 #include "scripts.h"
 #include "../core/log.h"
-#include <QFile>
+#include "datafile.h"
 #include <QHash>
 #include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace kelvara::data {
 
@@ -19,9 +17,7 @@ const Table &table()
 {
     static const Table t = [] {
         Table out;
-        QFile f(QStringLiteral(":/data/scripts.json"));
-        const QJsonObject root =
-            f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object() : QJsonObject();
+        const QJsonObject root = readDataObject(QStringLiteral(":/data/scripts.json"));
         for (const auto &v : root.value(QStringLiteral("scripts")).toArray()) {
             const QJsonObject o = v.toObject();
             Script s{o.value(QStringLiteral("id")).toString(), o.value(QStringLiteral("labelKey")).toString(), {}};

@@ -188,20 +188,6 @@ QQuickItem *findVisible(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
-GameSession *findSession(QObject *root)
-{
-    if (auto *g = qobject_cast<GameSession *>(root))
-        return g;
-    for (QObject *c : root->children())
-        if (GameSession *g = findSession(c))
-            return g;
-    if (auto *item = qobject_cast<QQuickItem *>(root))
-        for (QQuickItem *c : item->childItems())
-            if (GameSession *g = findSession(c))
-                return g;
-    return nullptr;
-}
-
 // A press and release at a point of the window, as the pointer sends them.
 void click(QQuickWindow *w, const QPointF &scene)
 {
@@ -221,7 +207,7 @@ bool performAction(QQuickWindow *w, const QString &name, QString *problem)
         return false;
     }
     if (name == QLatin1String("@start") || name == QLatin1String("@solve")) {
-        GameSession *g = findSession(w->contentItem());
+        GameSession *g = GameSession::find(w->contentItem());
         if (!g) {
             *problem = QStringLiteral("no game on this screen");
             return false;

@@ -30,20 +30,6 @@ QQuickItem *findVisible(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
-GameSession *findSession(QObject *root)
-{
-    if (auto *g = qobject_cast<GameSession *>(root))
-        return g;
-    for (QObject *c : root->children())
-        if (GameSession *g = findSession(c))
-            return g;
-    if (auto *item = qobject_cast<QQuickItem *>(root))
-        for (QQuickItem *c : item->childItems())
-            if (GameSession *g = findSession(c))
-                return g;
-    return nullptr;
-}
-
 class GameContract : public ::testing::TestWithParam<BuiltGame> {};
 
 std::string gameName(const ::testing::TestParamInfo<BuiltGame> &info) { return info.param.folder.toStdString(); }
@@ -65,7 +51,8 @@ TEST_P(GameContract, PresetPlayToTheEndSavesOneValidRecordAndShowsItsResult)
     ASSERT_TRUE(host.start(o, &e)) << e.toStdString();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window()));
     GameSession *session = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (session = findSession(host.window()->contentItem())) != nullptr; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (session = GameSession::find(host.window()->contentItem())) != nullptr; }));
     EXPECT_FALSE(session->gameId().isEmpty()) << "the session found no catalogue entry";
     ASSERT_EQ(session->phase(), GameSession::Playing) << "a preset opening starts at once";
 

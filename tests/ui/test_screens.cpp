@@ -77,17 +77,7 @@ protected:
         return found;
     }
     QQuickItem *item(const QString &name) { return findItem(host.window()->contentItem(), name); }
-    GameSession *game() { return qobject_cast<GameSession *>(findGame(host.window()->contentItem())); }
-    static QObject *findGame(QQuickItem *root)
-    {
-        for (QObject *c : root->children())
-            if (auto *g = qobject_cast<GameSession *>(c))
-                return g;
-        for (QQuickItem *c : root->childItems())
-            if (QObject *g = findGame(c))
-                return g;
-        return nullptr;
-    }
+    GameSession *game() { return GameSession::find(host.window()->contentItem()); }
     void click(const QString &name)
     {
         QQuickItem *it = waitItem(name);
