@@ -1,6 +1,5 @@
 #include "qmltypes.h"
 #include "appcontext.h"
-#include "core/format.h"
 #include "core/i18n.h"
 #include "core/log.h"
 #include "core/routes.h"
@@ -176,7 +175,5 @@ void SoundObject::play(const QString &motif) const
     if (m_ctx && m_ctx->sound)
         m_ctx->sound->play(motif);
 }
-
-QString FormatObject::time(double seconds) const { return formatTime(seconds); }
 
 } // namespace kelvara

@@ -1,7 +1,7 @@
 #pragma once
 // Application-wide values that screens read, one singleton per job: the
-// theme's colours, the language, the catalogue, sound feedback and the
-// formatting of figures.
+// theme's colours, the language, the catalogue and sound feedback. Figures
+// come to the screens formatted by their game.
 #include "core/i18n.h"
 #include <QColor>
 #include <QObject>
@@ -148,18 +148,6 @@ public:
 
 private:
     AppContext *m_ctx;
-};
-
-// Figures as screens show them.
-class FormatObject : public QObject {
-    Q_OBJECT
-    QML_NAMED_ELEMENT(Format)
-    QML_SINGLETON
-public:
-    explicit FormatObject(QObject *parent) : QObject(parent) {}
-    static FormatObject *create(QQmlEngine *, QJSEngine *) { return new FormatObject(nullptr); }
-    // m:ss.d from a minute on, else s.d.
-    Q_INVOKABLE QString time(double seconds) const;
 };
 
 } // namespace kelvara

@@ -127,3 +127,31 @@ TEST(Cli, ScreenshotsRenderKnownRoutesAndRefuseUnknownOnes)
     EXPECT_FALSE(QFile::exists(d.filePath("x.png")));
     EXPECT_NE(kelvara({"--lang", "fr", "--screenshot", d.filePath("y.png")}).code, 0);
 }
+
+TEST(Cli, VirtualTimePlaysAWholeRunAtOnceWithRealTimes)
+{
+    // @start from the intro, @solve under virtual time: 25 taps, each after
+    // the demonstration's 400 ms, so the stored time is 10 s exactly.
+    QTemporaryDir d;
+    const Outcome shot = kelvara({"--data-dir", d.path(), "--lang", "en", "--screenshot", d.filePath("r.png"),
+                                  "--route", "/games/schulte", "--click", "@start,@solve", "--virtual-time"});
+    ASSERT_EQ(shot.code, 0) << shot.err.toStdString();
+    const Outcome s = kelvara({"--data-dir", d.path(), "--sessions"});
+    const QJsonArray sessions = QJsonDocument::fromJson(s.out.toUtf8()).array();
+    ASSERT_EQ(sessions.size(), 1);
+    const QJsonObject r = sessions[0].toObject();
+    EXPECT_EQ(r.value("game_type").toString(), QStringLiteral("schulte_table"));
+    EXPECT_DOUBLE_EQ(r.value("time_seconds").toDouble(), 10.0);
+    EXPECT_EQ(r.value("score").toInt(), 25);
+    EXPECT_EQ(r.value("mode").toString(), QStringLiteral("numbers_forward_bw"));
+
+    // A press that has nothing to act on is refused with its reason.
+    const Outcome none =
+        kelvara({"--data-dir", d.path(), "--screenshot", d.filePath("n.png"), "--route", "/", "--click", "@start"});
+    EXPECT_EQ(none.code, 2);
+    EXPECT_TRUE(none.err.contains("no game on this screen")) << none.err.toStdString();
+    const Outcome idle = kelvara({"--data-dir", d.path(), "--screenshot", d.filePath("i.png"), "--route",
+                                  "/games/schulte", "--click", "@solve"});
+    EXPECT_EQ(idle.code, 2);
+    EXPECT_TRUE(idle.err.contains("no play is running")) << idle.err.toStdString();
+}

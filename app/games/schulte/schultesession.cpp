@@ -22,7 +22,7 @@ QPair<QString, QString> directionLabels(const Settings &s)
 }
 } // namespace
 
-SchulteSession::SchulteSession(QObject *parent) : GameSession(parent), m_engine(clock(), random())
+SchulteSession::SchulteSession(QObject *parent) : GameSession(parent)
 {
     connect(&m_type, &OptionModel::chosen, this, [this](const QString &id) {
         Settings s = m_settings;
@@ -55,8 +55,8 @@ SchulteSession::SchulteSession(QObject *parent) : GameSession(parent), m_engine(
 
 void SchulteSession::ready()
 {
-    // The engine works on the services the session was handed.
-    m_engine = Engine(clock(), random());
+    // The engine works on the clock and random source the session was handed.
+    m_engine.emplace(clock(), random());
     m_settings.script = data::defaultScriptFor(language());
     m_settings.size = presetNum(QStringLiteral("size"), 5);
     loadLevels();
@@ -129,15 +129,17 @@ void SchulteSession::refreshOptions()
     });
 }
 
-QString SchulteSession::elapsedText() const { return formatTime(m_engine.elapsedSeconds()); }
+QString SchulteSession::elapsedText() const { return m_engine ? formatTime(m_engine->elapsedSeconds()) : QString(); }
 
 void SchulteSession::beginPlay()
 {
     // A preset opening starts before any choice was made: numbers, forward,
     // black and white at the preset size, whatever the level lock says.
-    m_engine.start(m_settings);
+    if (!m_engine) // a session never handed its services plays on the system's
+        m_engine.emplace(clock(), random());
+    m_engine->start(m_settings);
     QList<BoardModel::Cell> cells;
-    for (const auto &c : m_engine.cells())
+    for (const auto &c : m_engine->cells())
         cells.append({c.symbol, c.color >= 0 ? QString::fromLatin1(kPalette[c.color]) : QString(), BoardModel::Idle});
     m_board.reset(cells);
     emit gridChanged();
@@ -150,9 +152,9 @@ bool SchulteSession::demoStep()
 {
     if (phase() != Playing)
         return false;
-    const auto &cells = m_engine.cells();
+    const auto &cells = m_engine->cells();
     for (int i = 0; i < cells.size(); ++i)
-        if (!cells[i].found && cells[i].symbol == m_engine.currentTarget()) {
+        if (!cells[i].found && cells[i].symbol == m_engine->currentTarget()) {
             tap(i);
             return true;
         }
@@ -163,7 +165,7 @@ void SchulteSession::tap(int index)
 {
     if (phase() != Playing)
         return;
-    switch (m_engine.tap(index)) {
+    switch (m_engine->tap(index)) {
     case Engine::Tap::Ignored:
         return;
     case Engine::Tap::Miss:
@@ -178,7 +180,7 @@ void SchulteSession::tap(int index)
         m_board.setState(index, BoardModel::Done);
         emit progressChanged();
         emit elapsedChanged();
-        const GameRecord r = m_engine.record();
+        const GameRecord r = m_engine->record();
         finish(r, {ResultFigure::time(r.timeSeconds), ResultFigure::number(QStringLiteral("yourScore"), r.score),
                    ResultFigure::number(QStringLiteral("errors"), r.errors)});
         return;

@@ -5,6 +5,7 @@
 #include "components/gamesession.h"
 #include "components/optionmodel.h"
 #include "schulteengine.h"
+#include <optional>
 
 namespace kelvara {
 
@@ -31,13 +32,14 @@ public:
     OptionModel *modeOptions() { return &m_mode; }
     BoardModel *board() { return &m_board; }
 
-    int gridSize() const { return m_engine.size(); }
-    QString target() const { return m_engine.currentTarget(); }
-    int errors() const { return m_engine.errors(); }
+    int gridSize() const { return m_engine ? m_engine->size() : 0; }
+    QString target() const { return m_engine ? m_engine->currentTarget() : QString(); }
+    int errors() const { return m_engine ? m_engine->errors() : 0; }
     QString elapsedText() const;
 
     const schulte::Settings &settings() const { return m_settings; }
-    const schulte::Engine &engine() const { return m_engine; }
+    // The engine, once the session has its services.
+    const schulte::Engine &engine() const { return *m_engine; }
 
     // A tap on a cell of the grid.
     Q_INVOKABLE void tap(int index);
@@ -59,7 +61,7 @@ private:
     void change(schulte::Settings s);
     void refreshOptions();
     schulte::Settings m_settings;
-    schulte::Engine m_engine;
+    std::optional<schulte::Engine> m_engine; // built once the services are there
     OptionModel m_type, m_script, m_direction, m_size, m_mode;
     BoardModel m_board;
 };
