@@ -12,6 +12,9 @@
 #
 # Nothing outside the folder changes when a game is added, but for one
 # add_subdirectory line and the game's catalogue entry naming its screen.
+# The session class derives from `kelvara::GameSession`, written in full, and
+# declares model properties with their full names (`kelvara::OptionModel *`)
+# so that the QML tooling can follow the types.
 
 function(kelvara_add_game folder)
   cmake_parse_arguments(G "" "SCREEN;SESSION" "ENGINE;SOURCES;QML;CORE_TESTS;UI_TESTS" ${ARGN})
