@@ -17,6 +17,9 @@ AbstractButton {
     enabled: available
     checked: selected
     focusPolicy: Qt.StrongFocus
+    // Space presses a focused button; Enter and Return do too.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     implicitHeight: 44
     implicitWidth: Math.max(64, contentItem.implicitWidth + 28)
     opacity: available ? 1 : unavailableOpacity

@@ -23,6 +23,9 @@ AbstractButton {
     onFlippedChanged: if (_shown) Sound.sndFlip()
     enabled: !disabled
     focusPolicy: Qt.StrongFocus
+    // Space presses a focused button; Enter and Return do too.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     scale: hovered && !disabled ? 1.06 : 1
     Behavior on scale { NumberAnimation { duration: 120 } }
 

@@ -12,6 +12,9 @@ AbstractButton {
     readonly property bool darkText: Theme.useDarkText(game.gradient)
     readonly property color textColor: darkText ? "#1a1a1a" : "#ffffff"
     focusPolicy: Qt.StrongFocus
+    // Space presses a focused button; Enter and Return do too.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     scale: hovered ? 1.03 : 1
     Behavior on scale { SpringAnimation { spring: 4; damping: 0.35 } }
     Accessible.name: L.t(game.nameKey)

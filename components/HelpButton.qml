@@ -8,6 +8,9 @@ AbstractButton {
     readonly property var entry: Catalogue.helpFor(Router.currentPath)
     visible: entry !== null && entry !== undefined
     focusPolicy: Qt.StrongFocus
+    // Space presses a focused button; Enter and Return do too.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     implicitWidth: 40
     implicitHeight: 40
     Accessible.name: L.t("a11yHelp")

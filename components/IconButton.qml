@@ -11,6 +11,9 @@ AbstractButton {
     property real diameter: 44
     property string accessibleName: ""
     focusPolicy: Qt.StrongFocus
+    // Space presses a focused button; Enter and Return do too.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     implicitWidth: diameter
     implicitHeight: diameter
     Accessible.name: accessibleName !== "" ? accessibleName : glyph

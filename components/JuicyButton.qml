@@ -13,6 +13,9 @@ AbstractButton {
     signal press()
     text: label
     focusPolicy: Qt.StrongFocus
+    // Space presses a focused button; Enter and Return do too.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     implicitHeight: 56
     implicitWidth: contentItem.implicitWidth + 48
     opacity: enabled ? 1 : 0.5

@@ -12,6 +12,9 @@ AbstractButton {
     signal press()
     enabled: !disabled
     focusPolicy: Qt.StrongFocus
+    // Space presses a focused button; Enter and Return do too.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     implicitWidth: holder.childrenRect.width
     implicitHeight: holder.childrenRect.height
     // The content is a child of its own, scaled as the button is pressed.

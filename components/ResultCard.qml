@@ -136,6 +136,8 @@ Item {
             width: parent.width
             height: 56
             focusPolicy: Qt.StrongFocus
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
             text: L.t("goHome")
             onClicked: { Sound.hapticTap(); root.goHome() }
             background: Rectangle {

@@ -7,6 +7,9 @@ AbstractButton {
     id: root
     property bool filled: false
     focusPolicy: Qt.StrongFocus
+    // Space presses a focused button; Enter and Return do too.
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     implicitWidth: Math.max(96, contentItem.implicitWidth + 32)
     implicitHeight: 40
     background: Rectangle {

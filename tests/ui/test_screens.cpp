@@ -2,6 +2,7 @@
 // warning fails the test.
 #include "components/boardmodel.h"
 #include "components/gamesession.h"
+#include "components/optionmodel.h"
 #include "core/i18n.h"
 #include "core/sessionstore.h"
 #include "core/sound/soundservice.h"
@@ -461,4 +462,32 @@ TEST_F(Screens, TheWindowOpensAsTheProgramIsMeantToLook)
     EXPECT_EQ(w->visibility(), QWindow::Maximized);
     EXPECT_FALSE(w->flags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(w->flags() & Qt::FramelessWindowHint);
+}
+
+TEST_F(Screens, ChoicesAndButtonsWorkFromTheKeyboard)
+{
+    open("/games/schulte");
+    click("introStart");
+    settle();
+    GameSession *g = game();
+    ASSERT_EQ(g->phase(), GameSession::Config);
+    auto *schulte = g->property("typeOptions").value<OptionModel *>();
+    ASSERT_TRUE(schulte);
+    // Return on a focused choice chooses it, Space too.
+    QQuickItem *letters = waitItem("type_letters");
+    ASSERT_TRUE(letters);
+    letters->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(host.window(), Qt::Key_Return);
+    EXPECT_TRUE(schulte->options()[1].selected);
+    QQuickItem *mixed = waitItem("type_mixed");
+    mixed->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(host.window(), Qt::Key_Space);
+    EXPECT_TRUE(schulte->options()[2].selected);
+    // Each choice tells assistive technology its name and state.
+    EXPECT_EQ(mixed->property("text").toString(), QStringLiteral("1-A-2-B"));
+    // Enter on the start button starts the play.
+    QQuickItem *start = waitItem("configStart");
+    start->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(host.window(), Qt::Key_Enter);
+    EXPECT_EQ(g->phase(), GameSession::Playing);
 }
