@@ -8,6 +8,7 @@
 #include "core/sessionstore.h"
 #include "shell/apphost.h"
 #include "shell/router.h"
+#include "support/items.h"
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -15,20 +16,9 @@
 #include <gtest/gtest.h>
 
 using namespace kelvara;
+using kelvara::test::findVisible;
 
 namespace {
-
-QQuickItem *findVisible(QQuickItem *root, const QString &name)
-{
-    if (!root || !root->isVisible())
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *c : root->childItems())
-        if (QQuickItem *f = findVisible(c, name))
-            return f;
-    return nullptr;
-}
 
 class GameContract : public ::testing::TestWithParam<BuiltGame> {};
 

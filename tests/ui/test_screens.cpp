@@ -9,6 +9,7 @@
 #include "core/sqlitestore.h"
 #include "shell/apphost.h"
 #include "shell/router.h"
+#include "support/items.h"
 #include "support/testhttpserver.h"
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -20,33 +21,11 @@
 #include <gtest/gtest.h>
 
 using namespace kelvara;
+using kelvara::test::findAny;
+using kelvara::test::findVisible;
 using kelvara::test::waitFor;
 
 namespace {
-
-QQuickItem *findAny(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *c : root->childItems())
-        if (QQuickItem *f = findAny(c, name))
-            return f;
-    return nullptr;
-}
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name && root->isVisible())
-        return root;
-    for (QQuickItem *c : root->childItems())
-        if (QQuickItem *f = findItem(c, name))
-            return f;
-    return nullptr;
-}
 
 class Screens : public ::testing::Test {
 protected:
@@ -77,7 +56,7 @@ protected:
         QTest::qWaitFor([&] { return (found = item(name)) != nullptr; }, 3000);
         return found;
     }
-    QQuickItem *item(const QString &name) { return findItem(host.window()->contentItem(), name); }
+    QQuickItem *item(const QString &name) { return findVisible(host.window()->contentItem(), name); }
     GameSession *game() { return GameSession::find(host.window()->contentItem()); }
     void click(const QString &name)
     {
@@ -203,11 +182,11 @@ TEST_F(Screens, ResultCardTextColourAndTokenPill)
         auto *card = qobject_cast<QQuickItem *>(obj.get());
         card->setParentItem(host.window()->contentItem());
         QQuickItem *title = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return (title = findItem(card, "resultTitle")) != nullptr; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (title = findVisible(card, "resultTitle")) != nullptr; }));
         ASSERT_TRUE(title);
         EXPECT_EQ(title->property("color").value<QColor>(), c.title) << c.gradient;
-        EXPECT_EQ(findItem(card, "resultValue_yourTime")->property("text").toString(), QStringLiteral("1:05.3"));
-        QQuickItem *pill = findItem(card, "tokenPillText");
+        EXPECT_EQ(findVisible(card, "resultValue_yourTime")->property("text").toString(), QStringLiteral("1:05.3"));
+        QQuickItem *pill = findVisible(card, "tokenPillText");
         if (c.pill.isEmpty())
             EXPECT_FALSE(pill);
         else
@@ -356,9 +335,9 @@ TEST_F(Screens, ControlKitWorksWithoutWarnings)
     auto *root = qobject_cast<QQuickItem *>(obj.get());
     root->setParentItem(host.window()->contentItem());
     root->setZ(50);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(root, "flip") && findItem(root, "flip")->width() > 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findVisible(root, "flip") && findVisible(root, "flip")->width() > 0; }));
     auto press = [&](const char *name) {
-        QQuickItem *it = findItem(root, name);
+        QQuickItem *it = findVisible(root, name);
         ASSERT_TRUE(it) << name;
         QTest::mouseClick(host.window(), Qt::LeftButton, Qt::NoModifier,
                           it->mapToScene(QPointF(it->width() / 2, it->height() / 2)).toPoint());
@@ -367,8 +346,8 @@ TEST_F(Screens, ControlKitWorksWithoutWarnings)
     press("disabledPressable");
     EXPECT_EQ(root->property("presses").toInt(), 1);
     press("flip");
-    EXPECT_TRUE(findItem(root, "flip")->property("flipped").toBool());
-    findItem(root, "badge")->setProperty("value", 2);
+    EXPECT_TRUE(findVisible(root, "flip")->property("flipped").toBool());
+    findVisible(root, "badge")->setProperty("value", 2);
     QMetaObject::invokeMethod(root->property("popups").value<QObject *>(), "spawn", Q_ARG(QVariant, 100),
                               Q_ARG(QVariant, 100), Q_ARG(QVariant, "+5"), Q_ARG(QVariant, QVariant()));
     QQuickItem *layer = qobject_cast<QQuickItem *>(root->property("popups").value<QObject *>());
