@@ -28,12 +28,9 @@ QHash<int, QByteArray> BoardModel::roleNames() const
 
 void BoardModel::reset(const QList<Cell> &cells)
 {
-    const bool countChange = cells.size() != m_cells.size();
     beginResetModel();
     m_cells = cells;
     endResetModel();
-    if (countChange)
-        emit countChanged();
 }
 
 void BoardModel::setState(int i, CellState state)

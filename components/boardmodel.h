@@ -11,7 +11,6 @@ class BoardModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Boards belong to a game session.")
-    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 public:
     // What a cell shows besides its label: untouched, done with (found,
     // matched), lit (shown to remember), chosen by the player, or wrong.
@@ -40,7 +39,6 @@ public:
 
 signals:
     void flashed(int index);
-    void countChanged();
 
 private:
     QList<Cell> m_cells;

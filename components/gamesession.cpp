@@ -208,14 +208,14 @@ void GameSession::finish(const GameRecord &record, const QList<ResultFigure> &fi
         return;
     cancelTimers();
     m_saved = true;
-    m_lastRecord = record.toJson(m_gameId);
+    const QJsonObject stored = record.toJson(m_gameId);
     m_figures.clear();
     for (const ResultFigure &f : figures)
         m_figures.append(f.toMap());
     m_tokens = 0;
     try {
         if (m_services.sessions)
-            m_lastRecord = m_services.sessions->saveSession(m_lastRecord, &m_tokens);
+            m_services.sessions->saveSession(stored, &m_tokens);
     } catch (const std::exception &e) {
         log::warn(QStringLiteral("Error saving session:"), QString::fromStdString(e.what()));
     }

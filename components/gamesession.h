@@ -43,7 +43,6 @@ class GameSession : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString nextLevelHint READ nextLevelHint NOTIFY levelsChanged)
     Q_PROPERTY(QVariantList resultFigures READ resultFigures NOTIFY resultChanged)
     Q_PROPERTY(int tokensCredited READ tokensCredited NOTIFY resultChanged)
-    Q_PROPERTY(bool saved READ saved NOTIFY resultChanged)
 public:
     enum Phase { Intro, Config, Playing, Result };
     Q_ENUM(Phase)
@@ -54,7 +53,6 @@ public:
     // Hands the session its services and route parameters; the program
     // does it when QML creates the session, tests call it themselves.
     void attach(const GameServices &services, const QVariantMap &params);
-    bool attached() const { return m_attached; }
 
     Phase phase() const { return m_phase; }
     QString gameId() const { return m_gameId; }
@@ -67,9 +65,6 @@ public:
     QString nextLevelHint() const { return m_hint; }
     QVariantList resultFigures() const { return m_figures; }
     int tokensCredited() const { return m_tokens; }
-    bool saved() const { return m_saved; }
-    // The stored record of the last finished play (empty before one).
-    QJsonObject lastRecord() const { return m_lastRecord; }
 
     // intro -> config
     Q_INVOKABLE void openConfig();
@@ -155,7 +150,6 @@ private:
     QString m_hint;
     QVariantList m_figures;
     int m_tokens = 0;
-    QJsonObject m_lastRecord;
 };
 
 } // namespace kelvara

@@ -44,7 +44,6 @@ void OptionModel::setOptions(const QList<Option> &options)
         beginResetModel();
         m_options = options;
         endResetModel();
-        emit countChanged();
         return;
     }
     for (qsizetype i = 0; i < options.size(); ++i) {

@@ -23,7 +23,6 @@ class OptionModel : public QAbstractListModel {
     QML_ELEMENT
     QML_UNCREATABLE("Option rows belong to a game session.")
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
-    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 public:
     enum Role { IdRole = Qt::UserRole + 1, LabelKeyRole, LabelRole, IconRole, EnabledRole, LockedRole, SelectedRole };
 
@@ -45,7 +44,6 @@ public:
 signals:
     void chosen(const QString &id);
     void shownChanged();
-    void countChanged();
 
 private:
     QList<Option> m_options;

@@ -79,18 +79,12 @@ Catalogue Catalogue::fromJson(const QByteArray &json, QString *error)
     if (c.m_games.isEmpty())
         problems << QStringLiteral("no games");
 
-    // The help table: every game route, less those without an entry; the
-    // intro key is the name key + "IntroDesc" unless listed otherwise.
-    const QJsonObject help = root.value(QStringLiteral("help")).toObject();
-    const QStringList noEntry = strings(help.value(QStringLiteral("noEntry")));
-    const QJsonObject exceptions = help.value(QStringLiteral("introKeyExceptions")).toObject();
-    for (const Game &g : std::as_const(c.m_games)) {
-        if (noEntry.contains(g.route))
-            continue;
-        const QString intro = exceptions.contains(g.route) ? exceptions.value(g.route).toString()
-                                                           : g.nameKey + QStringLiteral("IntroDesc");
-        c.m_help.insert(g.route, {g.nameKey, g.skillKey, intro});
-    }
+    // The help table: every game route, less those without an entry, with
+    // the entry's own intro text (the hubs have none, so no help).
+    const QStringList noEntry = strings(root.value(QStringLiteral("help")).toObject().value(QStringLiteral("noEntry")));
+    for (const Game &g : std::as_const(c.m_games))
+        if (!noEntry.contains(g.route))
+            c.m_help.insert(g.route, {g.nameKey, g.skillKey, g.introKey});
     c.m_ru = strings(root.value(QStringLiteral("russianWords")));
     c.m_en = strings(root.value(QStringLiteral("englishWords")));
     c.m_words = {{QStringLiteral("ru"), c.m_ru}, {QStringLiteral("en"), c.m_en}};

@@ -45,6 +45,16 @@ QString defaultDataDir()
 DataHost::DataHost() = default;
 DataHost::~DataHost() = default;
 
+QString DataHost::startLanguageFor(const QString &requested) const
+{
+    if (isLanguage(requested))
+        return requested;
+    const KvValue stored = m_store->get(QStringLiteral("language"));
+    if (!stored.ok)
+        log::warn(QStringLiteral("Error loading language:"), stored.error);
+    return startLanguage(stored.value.value_or(QString()), QLocale::system().name());
+}
+
 void DataHost::useVirtualTime()
 {
     m_virtualTime = std::make_unique<VirtualTime>();
@@ -181,16 +191,7 @@ bool AppHost::start(const HostOptions &o, QString *error)
     if (!m_data.open(o.dataDir, error))
         return false;
     AppContext &ctx = m_data.context();
-    // The language: the one asked for, else the stored choice, else the
-    // system's.
-    if (!o.language.isEmpty()) {
-        ctx.language->setCode(o.language);
-    } else {
-        const KvValue stored = m_data.store()->get(QStringLiteral("language"));
-        if (!stored.ok)
-            log::warn(QStringLiteral("Error loading language:"), stored.error);
-        ctx.language->setCode(startLanguage(stored.value.value_or(QString()), QLocale::system().name()));
-    }
+    ctx.language->setCode(m_data.startLanguageFor(o.language));
     ctx.darkOverride = o.dark;
     if (o.virtualTime)
         m_data.useVirtualTime();

@@ -66,6 +66,9 @@ public:
     QNetworkAccessManager *network() const { return m_nam.get(); }
     AppContext &context() { return m_ctx; }
     LanguageState *language() { return m_language.get(); }
+    // The interface language of a run: the one asked for when it is one of
+    // the seven, else the stored choice, else the system's.
+    QString startLanguageFor(const QString &requested) const;
     // Switches the games to virtual time (before the interface loads).
     void useVirtualTime();
     QString dataDir() const { return m_dataDir; }

@@ -19,7 +19,6 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -130,11 +129,7 @@ int runDataCommand(QCommandLineParser &p)
                               *host.context().wall, QDir(host.dataDir()).filePath(QStringLiteral("backups")));
         if (!r.ok) {
             // The reason reads in the language the interface would use.
-            QString language = p.value(QStringLiteral("lang"));
-            if (!isLanguage(language))
-                language = startLanguage(host.store()->get(QStringLiteral("language")).value.value_or(QString()),
-                                         QLocale::system().name());
-            err(QStringLiteral("Import error: ") + r.message(language));
+            err(QStringLiteral("Import error: ") + r.message(host.startLanguageFor(p.value(QStringLiteral("lang")))));
             return 1;
         }
         out(QStringLiteral("Restored %1 records: %2").arg(r.restored).arg(r.keys.join(QStringLiteral(", "))));
