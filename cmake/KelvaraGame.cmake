@@ -26,9 +26,12 @@ function(kelvara_add_game folder)
     list(TRANSFORM G_${list} PREPEND "${dir}/")
   endforeach()
   target_sources(kelvara_core PRIVATE ${G_ENGINE})
-  target_sources(kelvara_ui PRIVATE ${G_SOURCES})
-  # The QML type registration includes the session header by its name.
-  target_include_directories(kelvara_ui PRIVATE ${dir})
+  # A core-only build (KELVARA_FUZZ) has no interface library.
+  if(TARGET kelvara_ui)
+    target_sources(kelvara_ui PRIVATE ${G_SOURCES})
+    # The QML type registration includes the session header by its name.
+    target_include_directories(kelvara_ui PRIVATE ${dir})
+  endif()
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
   # The QML files join the module from the top directory (its compiled
   # QML is generated there), under app/games/<folder>/ in the module.
@@ -56,7 +59,7 @@ function(kelvara_finish_games)
     set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${alias})
     list(APPEND files ${file})
   endforeach()
-  if(files)
+  if(files AND TARGET kelvara_ui)
     qt_target_qml_sources(kelvara_ui QML_FILES ${files})
   endif()
 

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Kelvara
 
-// The confirmation that a newer release can be installed: its fixed
-// Russian text, OK and Cancel.
+// The confirmation that a newer release can be installed (OK and Cancel),
+// or, where this copy cannot install it, the news of it (OK only).
 Popup {
     id: root
     parent: Overlay.overlay
@@ -43,7 +43,7 @@ Popup {
             spacing: 10
             anchors.right: parent.right
             anchors.rightMargin: 22
-            TextButton { text: L.t("cancel"); onClicked: UpdateGate.decline() }
+            TextButton { text: L.t("cancel"); visible: UpdateGate.canInstall; onClicked: UpdateGate.decline() }
             TextButton { text: L.t("ok"); filled: true; onClicked: UpdateGate.accept() }
         }
     }

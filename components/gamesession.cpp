@@ -102,10 +102,24 @@ void GameSession::componentComplete()
 
 QString GameSession::presetStr(const QString &name, const QString &def) const
 {
+    m_paramsRead.insert(name);
     return preset::str(m_params, name, def);
 }
-int GameSession::presetNum(const QString &name, int def) const { return preset::num(m_params, name, def); }
-bool GameSession::presetBool(const QString &name, bool def) const { return preset::flag(m_params, name, def); }
+int GameSession::presetNum(const QString &name, int def) const
+{
+    m_paramsRead.insert(name);
+    return preset::num(m_params, name, def);
+}
+int GameSession::presetNumIn(const QString &name, int min, int max, int def) const
+{
+    m_paramsRead.insert(name);
+    return preset::numIn(m_params, name, min, max, def);
+}
+bool GameSession::presetBool(const QString &name, bool def) const
+{
+    m_paramsRead.insert(name);
+    return preset::flag(m_params, name, def);
+}
 
 QString GameSession::language() const
 {

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
+#include <QSet>
 #include <QVariantList>
 #include <memory>
 
@@ -85,6 +86,9 @@ public:
     // each move, and on to the next timer while the game waits. True when
     // the play reached its result.
     Q_INVOKABLE bool playToEnd();
+    // The route parameters the game has read so far (tests open a game
+    // with hostile values for each of them).
+    QStringList paramsRead() const { return QStringList(m_paramsRead.begin(), m_paramsRead.end()); }
 
     void classBegin() override;
     void componentComplete() override;
@@ -122,6 +126,8 @@ protected:
 
     QString presetStr(const QString &name, const QString &def = {}) const;
     int presetNum(const QString &name, int def) const;
+    // A number the game's choices offer: outside [min, max], the default.
+    int presetNumIn(const QString &name, int min, int max, int def) const;
     bool presetBool(const QString &name, bool def = false) const;
 
     // The level lock: whether a level of this game's ladder is locked for
@@ -143,6 +149,7 @@ private:
     QString m_gameId;
     QVariantMap m_game;
     QVariantMap m_params;
+    mutable QSet<QString> m_paramsRead;
     bool m_preset = false;
     bool m_saved = false;
     bool m_started = false;

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace kelvara {
 
@@ -188,12 +189,136 @@ QString RestoreResult::message(const QString &language) const
     return errorKey.isEmpty() ? QString() : Dictionaries::builtIn().format(language, errorKey, errorValues);
 }
 
+QString BackupRead::message(const QString &language) const
+{
+    return errorKey.isEmpty() ? QString() : Dictionaries::builtIn().format(language, errorKey, errorValues);
+}
+
+namespace {
+QVariantMap tooLarge() { return {{QStringLiteral("limit"), QString::number(kMaxBackupBytes / (1024 * 1024))}}; }
+
+// The name of the last JSON key that begins before `offset` in a document:
+// where a fault in its text lies.
+QString keyBefore(const QByteArray &bytes, qsizetype offset)
+{
+    static const QRegularExpression key(QStringLiteral("\"([^\"\\\\]{1,200})\"\\s*:"));
+    const QString head = QString::fromUtf8(bytes.left(std::max<qsizetype>(0, offset)));
+    QString found = QStringLiteral("?");
+    for (auto it = key.globalMatch(head); it.hasNext();)
+        found = it.next().captured(1);
+    return found;
+}
+
+bool hasLoneSurrogate(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+// Whether a JSON value holds a text (key or string, at any depth) that
+// UTF-8 cannot carry. A string that is itself a JSON document (the stored
+// values are) is searched too: its escapes would become such texts when it
+// is read.
+bool holdsLoneSurrogate(const QJsonValue &v, int depth = 0)
+{
+    if (depth > 64)
+        return false;
+    if (v.isString()) {
+        const QString s = v.toString();
+        if (hasLoneSurrogate(s))
+            return true;
+        if (depth == 0 && s.contains(QLatin1String("\\u"))) {
+            const QJsonDocument inner = QJsonDocument::fromJson(s.toUtf8());
+            return inner.isObject() ? holdsLoneSurrogate(inner.object(), depth + 1)
+                                    : inner.isArray() && holdsLoneSurrogate(inner.array(), depth + 1);
+        }
+        return false;
+    }
+    if (v.isArray()) {
+        for (const auto &e : v.toArray())
+            if (holdsLoneSurrogate(e, depth + 1))
+                return true;
+    } else if (v.isObject()) {
+        const QJsonObject o = v.toObject();
+        for (auto it = o.begin(); it != o.end(); ++it)
+            if (hasLoneSurrogate(it.key()) || holdsLoneSurrogate(it.value(), depth + 1))
+                return true;
+    }
+    return false;
+}
+} // namespace
+
+BackupRead readBackupFile(const QString &path)
+{
+    BackupRead r;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        r.errorKey = QStringLiteral("backupCannotRead");
+        r.errorValues = {{QStringLiteral("file"), path}, {QStringLiteral("error"), f.errorString()}};
+        return r;
+    }
+    if (f.size() > kMaxBackupBytes) {
+        r.errorKey = QStringLiteral("backupTooLarge");
+        r.errorValues = tooLarge();
+        return r;
+    }
+    // A device or pipe tells no size: read one byte past the limit at most.
+    r.bytes = f.read(kMaxBackupBytes + 1);
+    if (r.bytes.size() > kMaxBackupBytes) {
+        r.bytes.clear();
+        r.errorKey = QStringLiteral("backupTooLarge");
+        r.errorValues = tooLarge();
+    }
+    return r;
+}
+
 RestoreResult restoreBackupJSON(KeyValueStore &store, const QString &text, const QString &appVersion,
                                 const WallClock &clock, const QString &safetyDir)
 {
+    if (text.size() > kMaxBackupBytes) {
+        RestoreResult r;
+        r.errorKey = QStringLiteral("backupTooLarge");
+        r.errorValues = tooLarge();
+        return r;
+    }
+    // A lone surrogate in the text itself would turn into '?' on the way to
+    // UTF-8: refused here, where its place is still known.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate()) {
+            RestoreResult r;
+            r.errorKey = QStringLiteral("backupBadText");
+            r.errorValues = {{QStringLiteral("key"), keyBefore(text.left(i).toUtf8(), i * 3)}};
+            return r;
+        }
+    }
+    return restoreBackupBytes(store, text.toUtf8(), appVersion, clock, safetyDir);
+}
+
+RestoreResult restoreBackupBytes(KeyValueStore &store, const QByteArray &bytes, const QString &appVersion,
+                                 const WallClock &clock, const QString &safetyDir)
+{
     RestoreResult r;
+    if (bytes.size() > kMaxBackupBytes) {
+        r.errorKey = QStringLiteral("backupTooLarge");
+        r.errorValues = tooLarge();
+        return r;
+    }
     QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &err);
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
+    if (err.error == QJsonParseError::IllegalUTF8String) {
+        r.errorKey = QStringLiteral("backupBadText");
+        r.errorValues = {{QStringLiteral("key"), keyBefore(bytes, err.offset)}};
+        return r;
+    }
     if (err.error != QJsonParseError::NoError) {
         r.errorKey = QStringLiteral("backupNotJson");
         return r;
@@ -209,6 +334,11 @@ RestoreResult restoreBackupJSON(KeyValueStore &store, const QString &text, const
     for (auto it = data.begin(); it != data.end(); ++it) {
         if (!it.key().startsWith(kPrefix))
             continue;
+        if (hasLoneSurrogate(it.key()) || holdsLoneSurrogate(it.value())) {
+            r.errorKey = QStringLiteral("backupBadText");
+            r.errorValues = {{QStringLiteral("key"), it.key()}};
+            return r;
+        }
         const QString value = jsonText(it.value());
         const QString problem = checkStoredShape(it.key(), value);
         if (!problem.isEmpty()) {

@@ -28,9 +28,30 @@ struct RestoreResult {
 
 BackupBuild buildBackupJSON(KeyValueStore &store, const QString &appVersion, const WallClock &clock);
 
-// Validates the whole document (envelope and the shape of every value of a
-// known key) before anything is written; then saves the current data as a
-// backup document in `safetyDir` and writes all entries in one multi-set.
+// The largest backup document read, from a file or pasted: far beyond a
+// lifetime of sessions, far below what would exhaust memory.
+inline constexpr qint64 kMaxBackupBytes = 64ll * 1024 * 1024;
+
+struct BackupRead {
+    QByteArray bytes;
+    QString errorKey; // empty: read
+    QVariantMap errorValues;
+    QString message(const QString &language) const;
+};
+
+// Reads a backup file, refusing one larger than kMaxBackupBytes without
+// reading it whole (devices and pipes included).
+BackupRead readBackupFile(const QString &path);
+
+// Validates the whole document (size, UTF-8 and Unicode text, envelope and
+// the shape of every value of a known key) before anything is written; then
+// saves the current data as a backup document in `safetyDir` and writes all
+// entries in one multi-set. A text that could not be stored exactly as it
+// stands (invalid UTF-8, a lone UTF-16 surrogate) refuses the document and
+// names its key; `restored` is the number of keys written.
+RestoreResult restoreBackupBytes(KeyValueStore &store, const QByteArray &bytes, const QString &appVersion,
+                                 const WallClock &clock, const QString &safetyDir);
+// The same for a document given as text (pasted).
 RestoreResult restoreBackupJSON(KeyValueStore &store, const QString &text, const QString &appVersion,
                                 const WallClock &clock, const QString &safetyDir);
 

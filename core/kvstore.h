@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace kelvara {
@@ -57,23 +58,40 @@ public:
     // Absent: no value; Table: rows hold the list; Raw: the stored text is
     // not a JSON array and is kept as it was written.
     virtual State state(QString *error) = 0;
-    virtual KvStatus append(const QJsonObject &record) = 0;
+    // Appends a record; with an outbox row, that row is queued for the
+    // remote table in the same transaction and the record marked queued.
+    virtual KvStatus append(const QJsonObject &record, const QJsonObject *outboxRow = nullptr) = 0;
     // Every record of the list in stored order (legacy rewrite not applied).
     virtual std::optional<QList<QJsonObject>> records(QString *error) = 0;
     virtual std::optional<QList<SessionStatRow>> statRows(const QString &gameType, QString *error) = 0;
     virtual std::optional<QList<QJsonObject>> recordsBySeq(const QList<qint64> &seqs, QString *error) = 0;
     // Rewrites stored legacy records into their current form.
     virtual KvStatus rewriteLegacy() = 0;
+    // Queues the row `rowFor` makes of every record never marked queued
+    // (one transaction) and marks them; returns how many.
+    virtual std::optional<int> queueUnqueued(const std::function<QJsonObject(const QJsonObject &)> &rowFor,
+                                             QString *error) = 0;
+    // Marks every record queued (after they all reached the remote table).
+    virtual KvStatus markAllQueued() = 0;
 };
 
 // The durable queue of remote rows not yet accepted by the remote table.
+// Rows the table refused are set aside with its message: kept and counted,
+// never sent again.
 class Outbox {
 public:
     virtual ~Outbox() = default;
+    // Adds rows not queued yet (a queued id keeps its row).
     virtual KvStatus enqueue(const QList<QJsonObject> &rows) = 0;
+    // The oldest rows waiting to be sent (rows set aside are not).
     virtual std::optional<QList<QJsonObject>> pending(int limit, QString *error) = 0;
     virtual KvStatus drop(const QStringList &ids) = 0;
+    // Replaces the row of a waiting id (no effect when it is gone).
+    virtual KvStatus replace(const QJsonObject &row) = 0;
+    virtual KvStatus setAside(const QString &id, const QString &message) = 0;
+    // Rows waiting to be sent; rows set aside.
     virtual int count() = 0;
+    virtual int refusedCount() = 0;
 };
 
 class KeyValueStore {

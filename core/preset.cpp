@@ -36,6 +36,12 @@ int num(const QVariantMap &params, const QString &name, int def)
     return int(negative ? -value : value);
 }
 
+int numIn(const QVariantMap &params, const QString &name, int min, int max, int def)
+{
+    const int v = num(params, name, def);
+    return v < min || v > max ? def : v;
+}
+
 bool flag(const QVariantMap &params, const QString &name, bool def)
 {
     if (!params.contains(name))

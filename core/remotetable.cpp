@@ -105,7 +105,7 @@ void HttpRemoteTable::upsert(const QJsonArray &rows, Done done)
                 message = QStringLiteral("HTTP %1 %2")
                               .arg(code)
                               .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
-            done({RemoteResult::Reported, message.trimmed()});
+            done({RemoteResult::Reported, message.trimmed(), code});
             return;
         }
         done({RemoteResult::Thrown, reply->errorString()});
@@ -163,11 +163,40 @@ bool RemoteSync::ensureConfigured()
     return false;
 }
 
+bool refusesRows(const RemoteResult &r)
+{
+    // 400 (a malformed or invalid row), 409 (a conflict the upsert does not
+    // resolve), 413 (too large a batch) and 422 (a row the table's rules
+    // reject) depend on the rows. 401, 403 and 404 are the key or the
+    // table, the same for every row, and 5xx the service: those rows wait.
+    return r.kind == RemoteResult::Reported
+           && (r.status == 400 || r.status == 409 || r.status == 413 || r.status == 422);
+}
+
+void RemoteSync::sessionSaved(const QJsonObject &session, const std::optional<QJsonObject> &queuedRow)
+{
+    if (!queuedRow) {
+        sendSession(session);
+        return;
+    }
+    if (!ensureConfigured())
+        return;
+    // The listener may have completed the session (its tag): the waiting
+    // row follows.
+    const QJsonObject row = rowFor(session);
+    if (row != *queuedRow) {
+        const KvStatus st = m_store->outbox()->replace(row);
+        if (!st.ok)
+            log::warn(QStringLiteral("[F2] Supabase sync error:"), st.error);
+    }
+    flush();
+}
+
 void RemoteSync::sendSession(const QJsonObject &session)
 {
     if (!ensureConfigured())
         return;
-    const QJsonObject row = buildRemoteRow(session, *m_profile);
+    const QJsonObject row = rowFor(session);
     Outbox *box = m_store ? m_store->outbox() : nullptr;
     if (box) {
         const KvStatus st = box->enqueue({row});
@@ -184,6 +213,19 @@ void RemoteSync::sendSession(const QJsonObject &session)
         else if (r.kind == RemoteResult::Thrown)
             log::warn(QStringLiteral("[F2] Supabase sync error:"), r.message);
     });
+}
+
+void RemoteSync::queueUnqueued()
+{
+    SessionTable *t = m_store ? m_store->sessionTable() : nullptr;
+    if (!t || !m_store->outbox() || !ensureConfigured())
+        return;
+    QString e;
+    const auto n = t->queueUnqueued([this](const QJsonObject &s) { return rowFor(s); }, &e);
+    if (!n)
+        log::warn(QStringLiteral("[F2] Supabase sync error:"), e);
+    else if (*n > 0)
+        log::info(QStringLiteral("[F2] Queued %1 stored sessions that had never been queued").arg(*n));
 }
 
 void RemoteSync::flush()
@@ -203,28 +245,61 @@ void RemoteSync::flush()
     }
     if (rows->isEmpty())
         return;
+    m_again = false;
+    m_more = rows->size() == 100;
+    m_parts.clear();
     sendBatch(*rows);
+}
+
+void RemoteSync::sendNext()
+{
+    if (!m_parts.isEmpty()) {
+        sendBatch(m_parts.takeFirst());
+        return;
+    }
+    if (m_more || m_again)
+        flush();
 }
 
 void RemoteSync::sendBatch(const QList<QJsonObject> &batch)
 {
     m_inFlight = true;
-    m_again = false;
     QJsonArray arr;
     QStringList ids;
     for (const auto &r : batch) {
         arr.append(r);
         ids << r.value(QStringLiteral("id")).toString();
     }
-    m_table->upsert(arr, [this, ids, full = batch.size() == 100](const RemoteResult &r) {
+    m_table->upsert(arr, [this, ids, batch](const RemoteResult &r) {
         m_inFlight = false;
+        Outbox *box = m_store->outbox();
         if (r.kind == RemoteResult::Ok) {
-            Outbox *box = m_store->outbox();
             const KvStatus st = box->drop(ids);
-            if (!st.ok)
+            if (!st.ok) {
                 log::warn(QStringLiteral("[F2] Supabase sync error:"), st.error);
-            else if (full || m_again)
-                flush();
+                m_parts.clear();
+                return;
+            }
+            sendNext();
+            return;
+        }
+        if (refusesRows(r)) {
+            if (batch.size() == 1) {
+                // This row is the one refused: kept aside, the rest go on.
+                const KvStatus st = box->setAside(ids.first(), r.message);
+                log::warn(QStringLiteral("[F2] Supabase refused session %1 (kept, not sent again):").arg(ids.first()),
+                          r.message);
+                if (!st.ok) {
+                    log::warn(QStringLiteral("[F2] Supabase sync error:"), st.error);
+                    m_parts.clear();
+                    return;
+                }
+            } else {
+                const qsizetype half = batch.size() / 2;
+                m_parts.prepend(batch.mid(half));
+                m_parts.prepend(batch.mid(0, half));
+            }
+            sendNext();
             return;
         }
         if (r.kind == RemoteResult::Reported)
@@ -232,6 +307,8 @@ void RemoteSync::sendBatch(const QList<QJsonObject> &batch)
         else
             log::warn(QStringLiteral("[F2] Supabase sync error:"), r.message);
         // The rows stay in the outbox for the next start or save.
+        m_parts.clear();
+        m_more = false;
     });
 }
 
@@ -272,6 +349,12 @@ void RemoteSync::migrateBatch(QJsonArray rows, int batch)
             return;
         }
         log::info(QStringLiteral("[F2] Migrated %1 legacy sessions to Supabase").arg(rows.size()));
+        // Every stored session has reached the table now.
+        if (SessionTable *t = m_store->sessionTable()) {
+            const KvStatus marked = t->markAllQueued();
+            if (!marked.ok)
+                log::warn(QStringLiteral("[F2] Migration error:"), marked.error);
+        }
         return;
     }
     QJsonArray part;

@@ -209,8 +209,9 @@ void SessionStore::keepAside(const QString &raw)
         throw std::runtime_error(st.error.toStdString());
 }
 
-bool SessionStore::appendToList(const QJsonObject &record)
+bool SessionStore::appendToList(const QJsonObject &record, const QJsonObject *remoteRow, bool *queued)
 {
+    *queued = false;
     QString error;
     try {
         if (SessionTable *t = m_d.store->sessionTable()) {
@@ -234,9 +235,10 @@ bool SessionStore::appendToList(const QJsonObject &record)
                 if (!s.ok)
                     log::warn(kPersistFailed, s.error);
             }
-            const KvStatus s = t->append(record);
+            const KvStatus s = t->append(record, remoteRow);
             if (!s.ok)
                 throw std::runtime_error(s.error.toStdString());
+            *queued = remoteRow != nullptr;
             return true;
         }
         ListRead r = readList();
@@ -270,8 +272,13 @@ QJsonObject SessionStore::saveSession(const QJsonObject &record, int *tokensCred
     // 2. details check (warnings only)
     for (const QString &w : checkDetails(copy))
         log::warn(w);
-    // 3. read, append, write
-    appendToList(copy);
+    // 3. read, append, write; the remote row is queued in the same write, so
+    // that no stored session is ever left unqueued
+    std::optional<QJsonObject> remoteRow;
+    if (m_d.remote && m_d.remote->enabled())
+        remoteRow = m_d.remote->rowFor(copy);
+    bool queued = false;
+    appendToList(copy, remoteRow ? &*remoteRow : nullptr, &queued);
     // 4. token credit
     if (m_d.tokens && m_d.profile && m_d.profile->profileId && !m_d.profile->profileId->isEmpty()) {
         const double score = copy.value(QStringLiteral("score")).toDouble(0);
@@ -291,7 +298,7 @@ QJsonObject SessionStore::saveSession(const QJsonObject &record, int *tokensCred
     }
     // 6. remote copy
     if (m_d.remote)
-        m_d.remote->sendSession(copy);
+        m_d.remote->sessionSaved(copy, queued ? remoteRow : std::nullopt);
     // 7. level check
     if (m_d.levels && m_d.profile && m_d.profile->person && !m_d.profile->person->isEmpty()
         && m_d.profile->themed.value_or(false)) {
@@ -451,6 +458,7 @@ void SessionStore::startMigration()
         return;
     const KvValue flag = m_d.store->get(kMigratedKey);
     if (flag.ok && flag.value && *flag.value == QLatin1String("done")) {
+        m_d.remote->queueUnqueued();
         m_d.remote->flush();
         return;
     }

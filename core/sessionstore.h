@@ -51,7 +51,8 @@ public:
     QList<GameStats> getAllStats();
     void setSessionListener(Listener listener);
 
-    // Starts the one-time copy of older sessions to the remote table.
+    // At start: the one-time copy of older sessions to the remote table, or
+    // (once it is done) queueing any session never queued; then sends.
     void startMigration();
 
     // A version-4 UUID from the random source.
@@ -67,7 +68,9 @@ private:
         QList<QJsonObject> list;
     };
     ListRead readList();
-    bool appendToList(const QJsonObject &record);
+    // Appends the record; with a remote row, queues it in the same write
+    // where the store allows (then `queued` is set).
+    bool appendToList(const QJsonObject &record, const QJsonObject *remoteRow, bool *queued);
     void keepAside(const QString &raw);
     // The statistics' view of the stored list: one row per session of a
     // type (all types for a null type) and a way to fetch whole records.

@@ -54,11 +54,18 @@ CREATE TABLE IF NOT EXISTS sessions(
   score REAL,
   time REAL,
   legacy INTEGER NOT NULL DEFAULT 0,
-  body TEXT NOT NULL);
+  body TEXT NOT NULL,
+  queued INTEGER NOT NULL DEFAULT 0);
 CREATE INDEX IF NOT EXISTS sessions_by_type ON sessions(game_type);
 CREATE INDEX IF NOT EXISTS sessions_legacy ON sessions(legacy) WHERE legacy = 1;
-CREATE TABLE IF NOT EXISTS outbox(id TEXT PRIMARY KEY NOT NULL, row TEXT NOT NULL, queued INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS outbox(id TEXT PRIMARY KEY NOT NULL, row TEXT NOT NULL, queued INTEGER NOT NULL,
+  refused TEXT);
 )SQL";
+
+// The layout version kept in the file (PRAGMA user_version). Version 2
+// added the sessions' `queued` mark and the outbox's `refused` message; a
+// file of an older version is brought up to date once, at its first open.
+constexpr int kSchemaVersion = 2;
 
 } // namespace
 
@@ -86,33 +93,99 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const QString &path, Options opti
     std::unique_ptr<SqliteStore> store(new SqliteStore(db, path, options));
     QString e;
     if (!store->exec("PRAGMA journal_mode=WAL;", &e) || !store->exec("PRAGMA synchronous=FULL;", &e)
-        || !store->exec(kSchema, &e)) {
+        || !store->upgrade(&e) || !store->convertListText(&e)) {
         if (error)
             *error = e;
         return nullptr;
     }
-    // A database last written without the row form keeps its list as text;
-    // with the row form on, move it into rows once.
-    if (options.sessionRows) {
-        QString readErr;
-        auto text = store->readLocked(kSessionsKey, &readErr);
-        if (text && !text->isNull()) {
-            const QJsonDocument doc = QJsonDocument::fromJson(text->toUtf8());
-            bool allObjects = doc.isArray();
-            for (const auto &v : doc.array())
-                allObjects = allObjects && v.isObject();
-            if (allObjects) {
-                QString we;
-                if (store->begin(&we)) {
-                    if (store->writeSessionsLocked(*text, &we) && store->commit(&we)) {
-                    } else {
-                        store->rollback();
-                    }
-                }
-            }
-        }
-    }
     return store;
+}
+
+int SqliteStore::userVersion(QString *error)
+{
+    sqlite3_stmt *s = nullptr;
+    if (sqlite3_prepare_v2(m_db, "PRAGMA user_version", -1, &s, nullptr) != SQLITE_OK) {
+        if (error)
+            *error = lastError();
+        return -1;
+    }
+    const int v = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int(s, 0) : -1;
+    if (v < 0 && error)
+        *error = lastError();
+    sqlite3_finalize(s);
+    return v;
+}
+
+bool SqliteStore::hasColumn(const char *table, const char *column)
+{
+    sqlite3_stmt *s = nullptr;
+    const QByteArray sql = QByteArray("PRAGMA table_info(") + table + ")";
+    if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &s, nullptr) != SQLITE_OK)
+        return false;
+    bool found = false;
+    while (!found && sqlite3_step(s) == SQLITE_ROW)
+        found = qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(s, 1)), column) == 0;
+    sqlite3_finalize(s);
+    return found;
+}
+
+bool SqliteStore::upgrade(QString *error)
+{
+    // A file of the current layout is opened without a single write.
+    const int version = userVersion(error);
+    if (version < 0)
+        return false;
+    if (version >= kSchemaVersion)
+        return true;
+    if (!begin(error))
+        return false;
+    bool ok = exec(kSchema, error);
+    // Files of version 1 have the tables without the new columns. Their
+    // sessions were never marked: each is queued once more at the next
+    // start (the remote table ignores the ones it already has).
+    if (ok && !hasColumn("sessions", "queued"))
+        ok = exec("ALTER TABLE sessions ADD COLUMN queued INTEGER NOT NULL DEFAULT 0;", error);
+    if (ok && !hasColumn("outbox", "refused"))
+        ok = exec("ALTER TABLE outbox ADD COLUMN refused TEXT;", error);
+    if (ok)
+        ok = exec(QByteArray("PRAGMA user_version = " + QByteArray::number(kSchemaVersion) + ";").constData(), error);
+    if (!ok) {
+        rollback();
+        return false;
+    }
+    return commit(error);
+}
+
+bool SqliteStore::convertListText(QString *error)
+{
+    // A list last written without the row form is stored as text; with the
+    // row form on it moves into rows once. The marker (a NULL value) means
+    // the rows hold the list already: nothing to do, nothing written.
+    if (!m_options.sessionRows || state(error) != State::Raw)
+        return error->isEmpty();
+    QString text;
+    {
+        sqlite3_stmt *s = stmt("SELECT value FROM kv WHERE key = ?1", error);
+        if (!s)
+            return false;
+        Reset r{s};
+        bindText(s, 1, kSessionsKey);
+        if (sqlite3_step(s) != SQLITE_ROW)
+            return true;
+        text = colText(s, 0);
+    }
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
+    bool allObjects = doc.isArray();
+    for (const auto &v : doc.array())
+        allObjects = allObjects && v.isObject();
+    if (!allObjects)
+        return true; // kept as written; the session store sets it aside
+    QString we;
+    if (!begin(&we))
+        return true; // tried again at the next open
+    if (!writeSessionsLocked(text, &we) || !commit(&we))
+        rollback();
+    return true;
 }
 
 SqliteStore::SqliteStore(sqlite3 *db, QString path, Options options)
@@ -271,10 +344,10 @@ bool SqliteStore::removeLocked(const QString &key, QString *error)
     return step(s, error);
 }
 
-bool SqliteStore::insertRecordLocked(const QJsonObject &record, QString *error)
+bool SqliteStore::insertRecordLocked(const QJsonObject &record, bool queued, QString *error)
 {
-    sqlite3_stmt *s = stmt("INSERT INTO sessions(game_type, score, time, legacy, body) "
-                           "VALUES(?1, ?2, ?3, ?4, ?5)",
+    sqlite3_stmt *s = stmt("INSERT INTO sessions(game_type, score, time, legacy, body, queued) "
+                           "VALUES(?1, ?2, ?3, ?4, ?5, ?6)",
                            error);
     if (!s)
         return false;
@@ -293,6 +366,7 @@ bool SqliteStore::insertRecordLocked(const QJsonObject &record, QString *error)
         sqlite3_bind_null(s, 3);
     sqlite3_bind_int(s, 4, isLegacyType(record.value(QStringLiteral("game_type")).toString()) ? 1 : 0);
     bindBytes(s, 5, compact(record));
+    sqlite3_bind_int(s, 6, queued ? 1 : 0);
     return step(s, error);
 }
 
@@ -325,7 +399,7 @@ bool SqliteStore::writeSessionsLocked(const QString &text, QString *error)
     }
     if (allObjects) {
         for (const auto &v : arr)
-            if (!insertRecordLocked(v.toObject(), error))
+            if (!insertRecordLocked(v.toObject(), false, error))
                 return false;
     }
     return true;
@@ -415,7 +489,7 @@ SessionTable::State SqliteStore::state(QString *error)
     return sqlite3_column_int(s, 0) ? State::Table : State::Raw;
 }
 
-KvStatus SqliteStore::append(const QJsonObject &record)
+KvStatus SqliteStore::append(const QJsonObject &record, const QJsonObject *outboxRow)
 {
     return transact([&](QString *e) {
         sqlite3_stmt *m = stmt("INSERT INTO kv(key, value) VALUES(?1, NULL) "
@@ -424,7 +498,8 @@ KvStatus SqliteStore::append(const QJsonObject &record)
         if (!m)
             return false;
         bindText(m, 1, kSessionsKey);
-        return step(m, e) && insertRecordLocked(record, e);
+        return step(m, e) && insertRecordLocked(record, outboxRow != nullptr, e)
+               && (!outboxRow || enqueueLocked(*outboxRow, e));
     });
 }
 
@@ -531,29 +606,74 @@ KvStatus SqliteStore::rewriteLegacy()
     });
 }
 
+std::optional<int> SqliteStore::queueUnqueued(const std::function<QJsonObject(const QJsonObject &)> &rowFor,
+                                              QString *error)
+{
+    int queued = 0;
+    const KvStatus st = transact([&](QString *e) {
+        sqlite3_stmt *sel = stmt("SELECT body FROM sessions WHERE queued = 0 ORDER BY seq", e);
+        if (!sel)
+            return false;
+        QList<QJsonObject> rows;
+        {
+            Reset r{sel};
+            int rc;
+            while ((rc = sqlite3_step(sel)) == SQLITE_ROW) {
+                QJsonObject record = QJsonDocument::fromJson(colBytes(sel, 0)).object();
+                applyLegacyRewrite(record);
+                rows.append(rowFor(record));
+            }
+            if (rc != SQLITE_DONE) {
+                *e = lastError();
+                return false;
+            }
+        }
+        for (const auto &row : std::as_const(rows))
+            if (!enqueueLocked(row, e))
+                return false;
+        queued = int(rows.size());
+        return rows.isEmpty() || exec("UPDATE sessions SET queued = 1 WHERE queued = 0;", e);
+    });
+    if (!st.ok) {
+        if (error)
+            *error = st.error;
+        return std::nullopt;
+    }
+    return queued;
+}
+
+KvStatus SqliteStore::markAllQueued()
+{
+    return transact([&](QString *e) { return exec("UPDATE sessions SET queued = 1 WHERE queued = 0;", e); });
+}
+
 // ---- Outbox ---------------------------------------------------------------
+
+bool SqliteStore::enqueueLocked(const QJsonObject &row, QString *error)
+{
+    sqlite3_stmt *s = stmt("INSERT OR IGNORE INTO outbox(id, row, queued) "
+                           "VALUES(?1, ?2, (SELECT COALESCE(MAX(queued), 0) + 1 FROM outbox))",
+                           error);
+    if (!s)
+        return false;
+    bindText(s, 1, row.value(QStringLiteral("id")).toString());
+    bindBytes(s, 2, compact(row));
+    return step(s, error);
+}
 
 KvStatus SqliteStore::enqueue(const QList<QJsonObject> &rows)
 {
     return transact([&](QString *e) {
-        sqlite3_stmt *s = stmt("INSERT OR IGNORE INTO outbox(id, row, queued) "
-                               "VALUES(?1, ?2, (SELECT COALESCE(MAX(queued), 0) + 1 FROM outbox))",
-                               e);
-        if (!s)
-            return false;
-        for (const auto &row : rows) {
-            bindText(s, 1, row.value(QStringLiteral("id")).toString());
-            bindBytes(s, 2, compact(row));
-            if (!step(s, e))
+        for (const auto &row : rows)
+            if (!enqueueLocked(row, e))
                 return false;
-        }
         return true;
     });
 }
 
 std::optional<QList<QJsonObject>> SqliteStore::pending(int limit, QString *error)
 {
-    sqlite3_stmt *s = stmt("SELECT row FROM outbox ORDER BY queued LIMIT ?1", error);
+    sqlite3_stmt *s = stmt("SELECT row FROM outbox WHERE refused IS NULL ORDER BY queued LIMIT ?1", error);
     if (!s)
         return std::nullopt;
     Reset r{s};
@@ -585,14 +705,42 @@ KvStatus SqliteStore::drop(const QStringList &ids)
     });
 }
 
-int SqliteStore::count()
+KvStatus SqliteStore::replace(const QJsonObject &row)
+{
+    return transact([&](QString *e) {
+        sqlite3_stmt *s = stmt("UPDATE outbox SET row = ?2 WHERE id = ?1 AND refused IS NULL", e);
+        if (!s)
+            return false;
+        bindText(s, 1, row.value(QStringLiteral("id")).toString());
+        bindBytes(s, 2, compact(row));
+        return step(s, e);
+    });
+}
+
+KvStatus SqliteStore::setAside(const QString &id, const QString &message)
+{
+    return transact([&](QString *e) {
+        sqlite3_stmt *s = stmt("UPDATE outbox SET refused = ?2 WHERE id = ?1", e);
+        if (!s)
+            return false;
+        bindText(s, 1, id);
+        bindText(s, 2, message.isEmpty() ? QStringLiteral("refused") : message);
+        return step(s, e);
+    });
+}
+
+int SqliteStore::countOf(const char *sql)
 {
     QString e;
-    sqlite3_stmt *s = stmt("SELECT COUNT(*) FROM outbox", &e);
+    sqlite3_stmt *s = stmt(sql, &e);
     if (!s)
         return 0;
     Reset r{s};
     return sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int(s, 0) : 0;
 }
+
+int SqliteStore::refusedCount() { return countOf("SELECT COUNT(*) FROM outbox WHERE refused IS NOT NULL"); }
+
+int SqliteStore::count() { return countOf("SELECT COUNT(*) FROM outbox WHERE refused IS NULL"); }
 
 } // namespace kelvara

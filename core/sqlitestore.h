@@ -36,23 +36,38 @@ public:
 
     // SessionTable
     State state(QString *error) override;
-    KvStatus append(const QJsonObject &record) override;
+    KvStatus append(const QJsonObject &record, const QJsonObject *outboxRow = nullptr) override;
     std::optional<QList<QJsonObject>> records(QString *error) override;
     std::optional<QList<SessionStatRow>> statRows(const QString &gameType, QString *error) override;
     std::optional<QList<QJsonObject>> recordsBySeq(const QList<qint64> &seqs, QString *error) override;
     KvStatus rewriteLegacy() override;
+    std::optional<int> queueUnqueued(const std::function<QJsonObject(const QJsonObject &)> &rowFor,
+                                     QString *error) override;
+    KvStatus markAllQueued() override;
 
     // Outbox
     KvStatus enqueue(const QList<QJsonObject> &rows) override;
     std::optional<QList<QJsonObject>> pending(int limit, QString *error) override;
     KvStatus drop(const QStringList &ids) override;
+    KvStatus replace(const QJsonObject &row) override;
+    KvStatus setAside(const QString &id, const QString &message) override;
     int count() override;
+    int refusedCount() override;
 
     QString path() const { return m_path; }
 
 private:
     SqliteStore(sqlite3 *db, QString path, Options options);
     bool exec(const char *sql, QString *error);
+    int userVersion(QString *error);
+    bool hasColumn(const char *table, const char *column);
+    // Brings an older file's layout up to date (once; a current file is
+    // not written to).
+    bool upgrade(QString *error);
+    bool convertListText(QString *error);
+    bool enqueueLocked(const QJsonObject &row, QString *error);
+    // The number a COUNT query gives (0 when it fails).
+    int countOf(const char *sql);
     sqlite3_stmt *stmt(const char *sql, QString *error);
     QString lastError() const;
     bool begin(QString *error);
@@ -67,7 +82,7 @@ private:
     bool putLocked(const QString &key, const QString &value, QString *error);
     bool removeLocked(const QString &key, QString *error);
     bool writeSessionsLocked(const QString &text, QString *error);
-    bool insertRecordLocked(const QJsonObject &record, QString *error);
+    bool insertRecordLocked(const QJsonObject &record, bool queued, QString *error);
     std::optional<QString> readLocked(const QString &key, QString *error);
     std::optional<QString> sessionsArrayText(QString *error);
 

@@ -4,41 +4,47 @@
 #include <QAudioSink>
 #include <QIODevice>
 #include <QMediaDevices>
-#include <QTimer>
-#include <algorithm>
-#include <cmath>
-#include <vector>
 
 namespace kelvara {
 
+namespace {
+
+// A started QAudioSink in push mode. It is made, fed and destroyed on the
+// output thread.
+class QtPcmSink final : public sound::PcmSink {
+public:
+    QtPcmSink(const QAudioDevice &device, const QAudioFormat &format) : m_sink(device, format)
+    {
+        // About 15 ms of sound ahead of the device: a call is heard that soon.
+        m_sink.setBufferSize(format.bytesForDuration(15000));
+        m_io = m_sink.start();
+    }
+    ~QtPcmSink() override { m_sink.stop(); }
+    bool ok() const { return m_io && m_sink.error() == QAudio::NoError; }
+
+    int sampleRate() const override { return m_sink.format().sampleRate(); }
+    qint64 bufferBytes() const override { return m_sink.bufferSize(); }
+    qint64 bytesFree() const override { return m_sink.bytesFree(); }
+    qint64 write(const char *data, qint64 bytes) override { return m_io->write(data, bytes); }
+    void suspend() override { m_sink.suspend(); }
+    void resume() override { m_sink.resume(); }
+
+private:
+    QAudioSink m_sink;
+    QIODevice *m_io = nullptr;
+};
+
+} // namespace
+
 QtAudioOut::QtAudioOut(QObject *parent) : QObject(parent) {}
 
-QtAudioOut::~QtAudioOut()
-{
-    if (m_timer)
-        m_timer->stop();
-    if (m_sink)
-        m_sink->stop();
-}
-
-void QtAudioOut::fill()
-{
-    if (!m_sink || !m_io)
-        return;
-    const qint64 bytes = m_sink->bytesFree();
-    const qint64 frames = bytes / qint64(sizeof(qint16));
-    if (frames <= 0)
-        return;
-    m_mix.resize(size_t(frames));
-    m_pcm.resize(size_t(frames));
-    m_mixer->mix(m_mix.data(), frames);
-    for (qint64 i = 0; i < frames; ++i)
-        m_pcm[size_t(i)] = qint16(std::lround(std::clamp(m_mix[size_t(i)], -1.0f, 1.0f) * 32767.0f));
-    m_io->write(reinterpret_cast<const char *>(m_pcm.data()), frames * qint64(sizeof(qint16)));
-}
+QtAudioOut::~QtAudioOut() = default;
 
 bool QtAudioOut::open()
 {
+    // The device and format are looked up here, on the interface thread, so
+    // that Qt's media back end starts on the main thread; only the sink
+    // lives on the output thread.
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {
         log::info(QStringLiteral("No audio output: sounds stay silent"));
@@ -56,26 +62,17 @@ bool QtAudioOut::open()
             return false;
         }
     }
-    m_mixer = std::make_unique<sound::Mixer>(format.sampleRate());
-    m_sink = new QAudioSink(device, format, this);
-    // About 15 ms of sound ahead of the device, topped up every 3 ms: a
-    // call is heard that soon.
-    m_sink->setBufferSize(format.bytesForDuration(15000));
-    m_io = m_sink->start();
-    if (!m_io || m_sink->error() != QAudio::NoError) {
+    m_driver = std::make_unique<sound::OutputDriver>([device, format]() -> std::unique_ptr<sound::PcmSink> {
+        auto sink = std::make_unique<QtPcmSink>(device, format);
+        if (!sink->ok())
+            return nullptr;
+        return sink;
+    });
+    if (!m_driver->start()) {
         log::info(QStringLiteral("The audio output could not be opened: sounds stay silent"));
-        delete m_sink;
-        m_sink = nullptr;
-        m_io = nullptr;
-        m_mixer.reset();
+        m_driver.reset();
         return false;
     }
-    m_timer = new QTimer(this);
-    m_timer->setTimerType(Qt::PreciseTimer);
-    m_timer->setInterval(3);
-    connect(m_timer, &QTimer::timeout, this, &QtAudioOut::fill);
-    m_timer->start();
-    fill();
     m_deviceName = device.description();
     return true;
 }
@@ -86,25 +83,23 @@ sound::Mixer *QtAudioOut::mixer()
         m_tried = true;
         open();
     }
-    if (m_sink && (m_sink->state() == QAudio::SuspendedState))
-        m_sink->resume();
-    return m_mixer.get();
+    return m_driver ? m_driver->mixer() : nullptr;
 }
 
 double QtAudioOut::bufferMs() const
 {
-    if (!m_sink)
+    if (!m_driver)
         return 0;
-    return m_sink->format().durationForBytes(m_sink->bufferSize()) / 1000.0;
+    return 1000.0 * double(m_driver->bufferBytes()) / double(sizeof(qint16) * m_driver->sampleRate());
 }
 
 QString QtAudioOut::describe() const
 {
-    if (!m_sink)
+    if (!m_driver)
         return QStringLiteral("no audio output");
     return QStringLiteral("%1, %2 Hz mono, %3 ms buffered")
         .arg(m_deviceName)
-        .arg(m_sink->format().sampleRate())
+        .arg(m_driver->sampleRate())
         .arg(bufferMs(), 0, 'f', 1);
 }
 

@@ -1,16 +1,13 @@
 #pragma once
 // The audio output: one long-lived sink fed from the mixer with a short
-// buffer. It opens on the first sound; desktop outputs need no unlocking by
-// a first pointer or key input, so none is waited for. When the system has
-// no audio output every sound call stays silent.
+// buffer, on a thread of its own (sound::OutputDriver) that sleeps while
+// nothing plays. It opens on the first sound; desktop outputs need no
+// unlocking by a first pointer or key input, so none is waited for. When the
+// system has no audio output every sound call stays silent.
+#include "core/sound/outputdriver.h"
 #include "core/sound/soundservice.h"
 #include <QObject>
 #include <memory>
-#include <vector>
-
-class QAudioSink;
-class QIODevice;
-class QTimer;
 
 namespace kelvara {
 
@@ -27,14 +24,7 @@ public:
 
 private:
     bool open();
-    // Tops the sink's short buffer up with the mixer's next samples.
-    void fill();
-    std::unique_ptr<sound::Mixer> m_mixer;
-    QAudioSink *m_sink = nullptr;
-    QIODevice *m_io = nullptr;
-    QTimer *m_timer = nullptr;
-    std::vector<float> m_mix;
-    std::vector<qint16> m_pcm;
+    std::unique_ptr<sound::OutputDriver> m_driver;
     bool m_tried = false;
     QString m_deviceName;
 };

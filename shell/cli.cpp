@@ -118,18 +118,18 @@ int runDataCommand(QCommandLineParser &p)
         return 0;
     }
     if (p.isSet(QStringLiteral("import-backup"))) {
-        const QString file = p.value(QStringLiteral("import-backup"));
-        QFile f(file);
-        if (!f.open(QIODevice::ReadOnly)) {
-            err(QStringLiteral("Cannot read %1: %2").arg(file, f.errorString()));
+        // The reasons read in the language the interface would use.
+        const QString language = host.startLanguageFor(p.value(QStringLiteral("lang")));
+        const BackupRead file = readBackupFile(p.value(QStringLiteral("import-backup")));
+        if (!file.errorKey.isEmpty()) {
+            err(QStringLiteral("Import error: ") + file.message(language));
             return 1;
         }
         const RestoreResult r =
-            restoreBackupJSON(*host.store(), QString::fromUtf8(f.readAll()), QStringLiteral(KELVARA_VERSION),
-                              *host.context().wall, QDir(host.dataDir()).filePath(QStringLiteral("backups")));
+            restoreBackupBytes(*host.store(), file.bytes, QStringLiteral(KELVARA_VERSION), *host.context().wall,
+                               QDir(host.dataDir()).filePath(QStringLiteral("backups")));
         if (!r.ok) {
-            // The reason reads in the language the interface would use.
-            err(QStringLiteral("Import error: ") + r.message(host.startLanguageFor(p.value(QStringLiteral("lang")))));
+            err(QStringLiteral("Import error: ") + r.message(language));
             return 1;
         }
         out(QStringLiteral("Restored %1 records: %2").arg(r.restored).arg(r.keys.join(QStringLiteral(", "))));

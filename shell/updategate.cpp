@@ -54,6 +54,16 @@ void UpdateGate::start()
             emit finished();
             return;
         }
+        m_blocker = m_updater->installBlocker();
+        if (!m_blocker.isEmpty()) {
+            // Asked again at every start it could never succeed: the
+            // news is given once per version instead.
+            if (m_updater->announced(offer->version)) {
+                emit finished();
+                return;
+            }
+            log::info(QStringLiteral("[UpdateGate] Kelvara %1 is available; %2").arg(offer->version, m_blocker));
+        }
         m_offer = offer;
         m_asking = true;
         emit changed();
@@ -76,14 +86,20 @@ void UpdateGate::dialogShown()
 
 QString UpdateGate::prompt() const
 {
-    return m_offer ? update::promptText(*m_offer, m_language ? m_language->code() : QStringLiteral("en")) : QString();
+    if (!m_offer)
+        return {};
+    const QString language = m_language ? m_language->code() : QStringLiteral("en");
+    return canInstall() ? update::promptText(*m_offer, language) : update::noticeText(*m_offer, language);
 }
 
 void UpdateGate::decline()
 {
     if (!m_asking)
         return;
-    // Nothing is kept: the question comes back at the next start.
+    // A declined install is asked again at the next start; news of a
+    // version this copy cannot install is given once.
+    if (!canInstall() && m_offer)
+        m_updater->setAnnounced(m_offer->version);
     m_asking = false;
     emit changed();
     emit finished();
@@ -93,16 +109,25 @@ void UpdateGate::accept()
 {
     if (!m_asking || !m_offer)
         return;
+    if (!canInstall()) {
+        decline();
+        return;
+    }
     m_asking = false;
     emit changed();
-    m_updater->downloadAndInstall(*m_offer, [this](const QString &error) {
+    m_updater->downloadAndInstall(*m_offer, [this](const QString &error, update::Updater::Installed how) {
         if (!error.isEmpty()) {
             fail(error);
             return;
         }
-        QStringList args = QCoreApplication::arguments().mid(1);
-        if (m_process)
-            m_process->restart(QCoreApplication::applicationFilePath(), args);
+        if (m_process) {
+            // The installer replaces the files and starts the new version;
+            // starting the old executable now would race it.
+            if (how == update::Updater::Installed::InstallerStarted)
+                m_process->quit();
+            else
+                m_process->restart(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+        }
         emit finished();
     });
 }
@@ -113,6 +138,12 @@ void UpdateGate::fail(const QString &error)
     m_asking = false;
     emit changed();
     emit finished();
+}
+
+void QtProcessService::quit()
+{
+    say(QStringLiteral("[UpdateGate] quit for the installer"));
+    QCoreApplication::quit();
 }
 
 void QtProcessService::restart(const QString &program, const QStringList &arguments)

@@ -14,8 +14,36 @@ double Mixer::Ramp::gainAt(qint64 pos) const
 
 void Mixer::add(QVector<float> samples, qint64 delayFrames, int group)
 {
+    std::function<void()> wake;
+    {
+        QMutexLocker l(&m_mutex);
+        m_voices.append({std::move(samples), m_pos + std::max<qint64>(0, delayFrames), std::clamp(group, 0, 1)});
+        if (m_asleep) {
+            m_asleep = false;
+            wake = m_wake;
+        }
+    }
+    if (wake)
+        wake();
+}
+
+void Mixer::setWakeHandler(std::function<void()> wake)
+{
     QMutexLocker l(&m_mutex);
-    m_voices.append({std::move(samples), m_pos + std::max<qint64>(0, delayFrames), std::clamp(group, 0, 1)});
+    m_wake = std::move(wake);
+}
+
+bool Mixer::sleepIfSilent()
+{
+    QMutexLocker l(&m_mutex);
+    m_asleep = m_voices.isEmpty();
+    return m_asleep;
+}
+
+bool Mixer::asleep() const
+{
+    QMutexLocker l(&m_mutex);
+    return m_asleep;
 }
 
 void Mixer::fadeGroup(int group, double to, qint64 frames, qint64 dropAfterFrames)
@@ -35,9 +63,10 @@ void Mixer::setGroupGain(int group, double gain)
     m_ramps[std::clamp(group, 0, 1)] = Ramp{gain, gain, m_pos, 0, -1};
 }
 
-void Mixer::mix(float *out, qint64 frames)
+bool Mixer::mix(float *out, qint64 frames)
 {
     QMutexLocker l(&m_mutex);
+    const bool sounding = !m_voices.isEmpty();
     std::fill(out, out + frames, 0.0f);
     const qint64 end = m_pos + frames;
     for (const Voice &v : std::as_const(m_voices)) {
@@ -64,6 +93,7 @@ void Mixer::mix(float *out, qint64 frames)
         if (r.dropAt >= 0 && m_pos >= r.dropAt) {
             r.dropAt = -1;
         }
+    return sounding;
 }
 
 qint64 Mixer::position() const

@@ -1,9 +1,11 @@
 #pragma once
 // Mixes scheduled sample buffers into one mono stream. The audio output
-// pulls from it; calls from the interface thread add voices. Thread-safe.
+// pulls from it on its own thread; calls from the interface thread add
+// voices. Thread-safe.
 #include <QList>
 #include <QMutex>
 #include <QVector>
+#include <functional>
 
 namespace kelvara::sound {
 
@@ -19,10 +21,18 @@ public:
     // `frames`; its voices are dropped `dropAfterFrames` from now (< 0: kept).
     void fadeGroup(int group, double to, qint64 frames, qint64 dropAfterFrames = -1);
     void setGroupGain(int group, double gain);
-    // The next `frames` samples of the sum, clipped to [-1, 1].
-    void mix(float *out, qint64 frames);
+    // The next `frames` samples of the sum, clipped to [-1, 1]. True when a
+    // voice was playing or waiting to start at the beginning of the block.
+    bool mix(float *out, qint64 frames);
     qint64 position() const;
     int activeVoices() const;
+
+    // The output stops pulling while nothing plays: it puts the mixer to
+    // sleep, which succeeds only when no voice is left, and the next add()
+    // calls `wake` (on the adding thread, outside the lock) once.
+    void setWakeHandler(std::function<void()> wake);
+    bool sleepIfSilent();
+    bool asleep() const;
 
 private:
     struct Voice {
@@ -41,6 +51,8 @@ private:
     QList<Voice> m_voices;
     qint64 m_pos = 0;
     Ramp m_ramps[2];
+    bool m_asleep = false;
+    std::function<void()> m_wake;
 };
 
 } // namespace kelvara::sound

@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QSysInfo>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <QUrl>
 #include <filesystem>
 #include <memory>
@@ -46,6 +47,11 @@ UpdateConfig loadUpdateConfig(const QString &dataDir)
     if (qEnvironmentVariable("KELVARA_UPDATE_ALLOW_LOOPBACK_HTTP") == QLatin1String("1"))
         c.allowLoopbackHttp = true;
     c.feed = c.feed.trimmed();
+    if (!dataDir.isEmpty())
+        c.statePath = QDir(dataDir).filePath(QStringLiteral("update-state.ini"));
+#ifdef Q_OS_WIN
+    c.runInstaller = true;
+#endif
     return c;
 }
 
@@ -87,7 +93,7 @@ QString currentPlatform()
 }
 
 std::optional<Offer> parseFeed(const QByteArray &json, const QString &currentVersion, const QString &platform,
-                               QString *error)
+                               QString *error, QString *feedVersion)
 {
     QJsonParseError perr{};
     const QJsonDocument doc = QJsonDocument::fromJson(json, &perr);
@@ -107,6 +113,8 @@ std::optional<Offer> parseFeed(const QByteArray &json, const QString &currentVer
         return std::nullopt;
     }
     error->clear();
+    if (feedVersion)
+        *feedVersion = version;
     if (compareVersions(version, currentVersion) <= 0)
         return std::nullopt;
     const QJsonObject entry = root.value(QStringLiteral("platforms")).toObject().value(platform).toObject();
@@ -127,6 +135,51 @@ std::optional<Offer> parseFeed(const QByteArray &json, const QString &currentVer
     return o;
 }
 
+SignedRelease parseTrustedComment(const QString &comment)
+{
+    SignedRelease r;
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    for (const QString &field : comment.split(space, Qt::SkipEmptyParts)) {
+        const QString name = field.section(QLatin1Char(':'), 0, 0);
+        const QString value = field.section(QLatin1Char(':'), 1);
+        if (name == QLatin1String("product"))
+            r.product = value;
+        else if (name == QLatin1String("version"))
+            r.version = value;
+        else if (name == QLatin1String("platform"))
+            r.platform = value;
+    }
+    return r;
+}
+
+QString releaseMismatch(const SignedRelease &signedFor, const QString &offeredVersion, const QString &currentVersion,
+                        const QString &platform)
+{
+    if (signedFor.product != QLatin1String("kelvara"))
+        return QStringLiteral("the signature does not name Kelvara as its product");
+    if (signedFor.platform != platform)
+        return QStringLiteral("the file is signed for the platform \"%1\", not %2").arg(signedFor.platform, platform);
+    if (signedFor.version.isEmpty() || signedFor.version != offeredVersion.trimmed())
+        return QStringLiteral("the file is signed as version \"%1\", but the feed offers %2")
+            .arg(signedFor.version, offeredVersion);
+    if (compareVersions(signedFor.version, currentVersion) <= 0)
+        return QStringLiteral("the signed version %1 is not newer than the running %2")
+            .arg(signedFor.version, currentVersion);
+    return {};
+}
+
+QString selfUpdateBlocker(const QString &target)
+{
+    const QFileInfo info(target);
+    const QString path = info.absoluteFilePath();
+    if (path.startsWith(QLatin1String("/usr/")) && !path.startsWith(QLatin1String("/usr/local/")))
+        return QStringLiteral("this copy of Kelvara is installed by the system's package manager");
+    const QFileInfo dir(info.absolutePath());
+    if (!dir.exists() || !dir.isWritable())
+        return QStringLiteral("the program's folder %1 is not writable").arg(info.absolutePath());
+    return {};
+}
+
 QString promptText(const Offer &offer, const QString &language)
 {
     const Dictionaries &d = Dictionaries::builtIn();
@@ -134,6 +187,18 @@ QString promptText(const Offer &offer, const QString &language)
     if (!offer.body.isEmpty())
         text += QStringLiteral("\n\n") + offer.body;
     return text + QStringLiteral("\n\n") + d.text(language, QStringLiteral("updateAsk"));
+}
+
+QString noticeText(const Offer &offer, const QString &language)
+{
+    const Dictionaries &d = Dictionaries::builtIn();
+    QString text = d.format(language, QStringLiteral("updateAvailable"), {{QStringLiteral("version"), offer.version}});
+    if (!offer.body.isEmpty())
+        text += QStringLiteral("\n\n") + offer.body;
+    const QUrl url(offer.url);
+    const QString where = url.adjusted(QUrl::RemoveFilename | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+    return text + QStringLiteral("\n\n")
+           + d.format(language, QStringLiteral("updateManual"), {{QStringLiteral("address"), where}});
 }
 
 bool addressAllowed(const QUrl &url, bool allowLoopbackHttp)
@@ -172,6 +237,33 @@ QNetworkRequest request(const QUrl &url, bool allowLoopbackHttp)
 }
 } // namespace
 
+QString Updater::remembered(const QString &name) const
+{
+    if (m_config.statePath.isEmpty())
+        return {};
+    return QSettings(m_config.statePath, QSettings::IniFormat).value(name).toString();
+}
+
+void Updater::remember(const QString &name, const QString &value)
+{
+    if (m_config.statePath.isEmpty())
+        return;
+    QSettings s(m_config.statePath, QSettings::IniFormat);
+    s.setValue(name, value);
+    s.sync();
+    if (s.status() != QSettings::NoError)
+        log::warn(QStringLiteral("[UpdateGate] cannot write %1").arg(m_config.statePath));
+}
+
+QString Updater::installBlocker() const { return selfUpdateBlocker(m_target); }
+
+bool Updater::announced(const QString &version) const
+{
+    return remembered(QStringLiteral("announced_version")) == version;
+}
+
+void Updater::setAnnounced(const QString &version) { remember(QStringLiteral("announced_version"), version); }
+
 void Updater::check(CheckDone done)
 {
     const QUrl url(m_config.feed);
@@ -184,51 +276,99 @@ void Updater::check(CheckDone done)
         return;
     }
     QNetworkReply *reply = m_nam->get(request(url, m_config.allowLoopbackHttp));
-    connect(reply, &QNetworkReply::finished, this, [this, reply, done]() {
+    // The feed is read as it arrives, up to its limit, and the request as a
+    // whole has a deadline: an endless or trickling answer is cut off.
+    auto body = std::make_shared<QByteArray>();
+    auto failed = std::make_shared<QString>();
+    const qint64 limit = m_config.maxFeedBytes;
+    connect(reply, &QNetworkReply::readyRead, this, [reply, body, failed, limit]() {
+        if (!failed->isEmpty())
+            return;
+        const QByteArray chunk = reply->read(limit + 1 - body->size());
+        body->append(chunk);
+        if (body->size() > limit) {
+            *failed = QStringLiteral("the update feed is larger than %1 bytes").arg(limit);
+            reply->abort();
+        }
+    });
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, reply, [reply, failed, ms = m_config.feedTimeoutMs]() {
+        if (failed->isEmpty())
+            *failed = QStringLiteral("the update feed did not arrive within %1 s").arg(ms / 1000.0);
+        reply->abort();
+    });
+    deadline->start(m_config.feedTimeoutMs);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, body, failed, done]() {
         reply->deleteLater();
+        if (!failed->isEmpty()) {
+            done(std::nullopt, QStringLiteral("feed: ") + *failed);
+            return;
+        }
         if (reply->error() != QNetworkReply::NoError) {
             done(std::nullopt, QStringLiteral("feed: ") + reply->errorString());
             return;
         }
-        const QByteArray body = reply->read(4 * 1024 * 1024);
-        QString error;
-        auto offer = parseFeed(body, m_current, currentPlatform(), &error);
-        done(offer, error);
+        body->append(reply->read(m_config.maxFeedBytes + 1 - body->size()));
+        if (body->size() > m_config.maxFeedBytes) {
+            done(std::nullopt,
+                 QStringLiteral("feed: the update feed is larger than %1 bytes").arg(m_config.maxFeedBytes));
+            return;
+        }
+        QString error, feedVersion;
+        auto offer = parseFeed(*body, m_current, currentPlatform(), &error, &feedVersion);
+        if (!error.isEmpty()) {
+            done(std::nullopt, error);
+            return;
+        }
+        // A feed replayed from before a newer one was seen could hold
+        // back a fix or offer a release that was withdrawn.
+        const QString newest = remembered(QStringLiteral("newest_feed_version"));
+        if (!newest.isEmpty() && compareVersions(feedVersion, newest) < 0) {
+            done(std::nullopt,
+                 QStringLiteral("the update feed names %1, older than %2 seen before: a stale feed is not used")
+                     .arg(feedVersion, newest));
+            return;
+        }
+        if (newest.isEmpty() || compareVersions(feedVersion, newest) > 0)
+            remember(QStringLiteral("newest_feed_version"), feedVersion);
+        done(offer, QString());
     });
 }
 
 void Updater::downloadAndInstall(const Offer &offer, InstallDone done)
 {
     const QUrl url(offer.url);
+    const auto fail = [&done](const QString &error) { done(error, Installed::Replaced); };
     if (!addressAllowed(url, m_config.allowLoopbackHttp)) {
-        done(QStringLiteral("the update file must come from an HTTPS address"));
+        fail(QStringLiteral("the update file must come from an HTTPS address"));
         return;
     }
     QString keyError;
     const PublicKey key = parsePublicKey(m_config.publicKey, &keyError);
     if (!keyError.isEmpty()) {
-        done(QStringLiteral("no release key: ") + keyError);
+        fail(QStringLiteral("no release key: ") + keyError);
         return;
+    }
+    if (!m_config.runInstaller) {
+        if (const QString blocker = installBlocker(); !blocker.isEmpty()) {
+            fail(blocker + QStringLiteral("; update it with the system's package manager"));
+            return;
+        }
     }
     const QFileInfo target(m_target);
     const QString dir = target.absolutePath();
-    auto file = std::make_shared<QTemporaryFile>(
-#ifdef Q_OS_WIN
-        QDir::temp().filePath(QStringLiteral("kelvara-setup-XXXXXX.exe"))
-#else
-        QDir(dir).filePath(QStringLiteral(".kelvara-update-XXXXXX"))
-#endif
-    );
+    // An installer is written to the temporary folder; a new executable
+    // beside the running one, so that it is moved over it in one step.
+    auto file = std::make_shared<QTemporaryFile>(m_config.runInstaller
+                                                     ? QDir::temp().filePath(QStringLiteral("kelvara-setup-XXXXXX.exe"))
+                                                     : QDir(dir).filePath(QStringLiteral(".kelvara-update-XXXXXX")));
     if (!file->open()) {
-#ifndef Q_OS_WIN
-        // The new executable is written beside the running one and moved
-        // over it; a folder the user cannot write to (a system package's)
-        // is left to the system's package manager.
-        done(QStringLiteral("the program's folder %1 is not writable (%2); update it with the system's package manager")
-                 .arg(dir, file->errorString()));
-#else
-        done(QStringLiteral("cannot write the download: ") + file->errorString());
-#endif
+        fail(m_config.runInstaller
+                 ? QStringLiteral("cannot write the download: ") + file->errorString()
+                 : QStringLiteral("the program's folder %1 is not writable (%2); update it with the system's package "
+                                  "manager")
+                       .arg(dir, file->errorString()));
         return;
     }
     QNetworkReply *reply = m_nam->get(request(url, m_config.allowLoopbackHttp));
@@ -250,12 +390,13 @@ void Updater::downloadAndInstall(const Offer &offer, InstallDone done)
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, file, failed, offer, key, done]() {
         reply->deleteLater();
+        const auto fail = [&done](const QString &error) { done(error, Installed::Replaced); };
         if (!failed->isEmpty()) {
-            done(*failed);
+            fail(*failed);
             return;
         }
         if (reply->error() != QNetworkReply::NoError) {
-            done(QStringLiteral("download: ") + reply->errorString());
+            fail(QStringLiteral("download: ") + reply->errorString());
             return;
         }
         file->flush();
@@ -263,32 +404,52 @@ void Updater::downloadAndInstall(const Offer &offer, InstallDone done)
         const QByteArray data = file->readAll();
         const Verification v = verify(data, offer.signature, key);
         if (!v.ok) {
-            done(QStringLiteral("signature: ") + v.error);
+            fail(QStringLiteral("signature: ") + v.error);
             return;
         }
-#ifdef Q_OS_WIN
-        file->setAutoRemove(false);
-        file->close();
-        if (!QProcess::startDetached(file->fileName(), {QStringLiteral("/PASSIVE")})) {
-            done(QStringLiteral("the installer could not be started"));
+        // The signature vouches for the bytes; its trusted comment for what
+        // they are. An older genuine release offered as a newer one stops
+        // here.
+        const QString mismatch =
+            releaseMismatch(parseTrustedComment(v.trustedComment), offer.version, m_current, currentPlatform());
+        if (!mismatch.isEmpty()) {
+            fail(QStringLiteral("signature: ") + mismatch);
             return;
         }
-        done(QString());
-#else
         file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                              | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
                              | QFileDevice::ExeOther);
+        if (m_config.runInstaller) {
+            // The verified bytes go to a file of their own that no handle
+            // of the download holds open (a file open for writing cannot be
+            // started).
+            const QString path = file->fileName() + QStringLiteral("-%1.exe").arg(offer.version);
+            QFile installer(path);
+            if (!installer.open(QIODevice::WriteOnly | QIODevice::NewOnly) || installer.write(data) != data.size()) {
+                fail(QStringLiteral("cannot write the installer: ") + installer.errorString());
+                return;
+            }
+            installer.close();
+            installer.setPermissions(file->permissions());
+            if (!QProcess::startDetached(path, {QStringLiteral("/PASSIVE")})) {
+                QFile::remove(path);
+                fail(QStringLiteral("the installer could not be started"));
+                return;
+            }
+            log::info(QStringLiteral("[UpdateGate] started the installer of Kelvara ") + offer.version);
+            done(QString(), Installed::InstallerStarted);
+            return;
+        }
         file->close();
         std::error_code ec;
         std::filesystem::rename(file->fileName().toStdString(), m_target.toStdString(), ec);
         if (ec) {
-            done(QStringLiteral("the new program could not be put in place: ") + QString::fromStdString(ec.message()));
+            fail(QStringLiteral("the new program could not be put in place: ") + QString::fromStdString(ec.message()));
             return;
         }
         file->setAutoRemove(false); // it is the program now
         log::info(QStringLiteral("[UpdateGate] installed Kelvara ") + offer.version);
-        done(QString());
-#endif
+        done(QString(), Installed::Replaced);
     });
 }
 

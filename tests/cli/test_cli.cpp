@@ -88,7 +88,12 @@ TEST(Cli, BadInputGivesAMessageAndChangesNothing)
     EXPECT_TRUE(r.err.contains("kelvara_sessions")) << r.err.toStdString();
     const Outcome missing = kelvara({"--data-dir", data, "--import-backup", d.filePath("nope.json")});
     EXPECT_NE(missing.code, 0);
-    EXPECT_FALSE(missing.err.isEmpty());
+    EXPECT_TRUE(missing.err.contains("nope.json")) << missing.err.toStdString();
+    // An endless device is refused at the size limit, not read to the end
+    // of memory.
+    const Outcome endless = kelvara({"--data-dir", data, "--import-backup", "/dev/zero", "--lang", "en"});
+    EXPECT_NE(endless.code, 0);
+    EXPECT_TRUE(endless.err.contains("The backup is larger than 64 MB")) << endless.err.toStdString();
     EXPECT_EQ(QJsonDocument::fromJson(kelvara({"--data-dir", data, "--sessions"}).out.toUtf8()).array().size(), 0);
     const Outcome unknown = kelvara({"--data-dir", data, "--stats", "no_such_game"});
     EXPECT_NE(unknown.code, 0);

@@ -88,7 +88,7 @@ const QString kPrompt = QStringLiteral("[UpdateGate] dialog:\nДоступно �
 TEST_F(UpdateRun, ConsentInstallsTheSignedReleaseAndRestarts)
 {
     const QByteArray build = QByteArray("#!/bin/sh\necho 'Kelvara 1.83.0'\n");
-    publish("1.83.0", build, base64(key.sign(build)), "Fixes");
+    publish("1.83.0", build, base64(key.sign(build, releaseComment("1.83.0", update::currentPlatform()))), "Fixes");
     const Result r = run("ok");
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(kPrompt)) << r.out.toStdString();
@@ -99,7 +99,7 @@ TEST_F(UpdateRun, ConsentInstallsTheSignedReleaseAndRestarts)
 TEST_F(UpdateRun, CancelDownloadsNothing)
 {
     const QByteArray build("new");
-    publish("1.83.0", build, base64(key.sign(build)), "Fixes");
+    publish("1.83.0", build, base64(key.sign(build, releaseComment("1.83.0", update::currentPlatform()))), "Fixes");
     const Result r = run("cancel");
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(r.out.contains(kPrompt));
@@ -111,12 +111,13 @@ TEST_F(UpdateRun, NoOfferNoDialogAndFailuresChangeNothing)
 {
     const QByteArray build("new");
     // The running version: no offer, no dialog.
-    publish("1.82.0", build, base64(key.sign(build)), "");
+    publish("1.82.0", build, base64(key.sign(build, releaseComment("1.83.0", update::currentPlatform()))), "");
     Result r = run("ok");
     EXPECT_EQ(r.code, 0);
     EXPECT_FALSE(r.out.contains("[UpdateGate] dialog"));
     // A tampered file: the dialog, consent, then nothing installed.
-    publish("1.83.0", build + "tampered", base64(key.sign(build)), "Fixes");
+    publish("1.83.0", build + "tampered", base64(key.sign(build, releaseComment("1.83.0", update::currentPlatform()))),
+            "Fixes");
     r = run("ok");
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(r.err.contains("[UpdateGate] update check skipped:")) << r.err.toStdString();

@@ -3,6 +3,7 @@
 #include "support/tempstore.h"
 #include "support/virtualtime.h"
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -120,4 +121,76 @@ TEST_F(BackupTest, ValuesThatAreNotTextAreWrittenAsTheirJsonText)
                   .toDouble(),
               2.5);
     EXPECT_EQ(temp.store->get("kelvara_anything_new").value, QStringLiteral("kept"));
+}
+
+TEST_F(BackupTest, TextThatCannotBeStoredExactlyRefusesTheDocument)
+{
+    ASSERT_TRUE(temp.store->set("kelvara_tokens_v1", R"({"free":5})").ok);
+    const QByteArray head = R"({"app":"Kelvara-Backup","data":{"kelvara_tokens_v1":"{\"free\":1}",)";
+    struct Case {
+        const char *name;
+        QByteArray rest;
+        QString key;
+    };
+    const QList<Case> cases = {
+        {"invalid UTF-8", "\"kelvara_user_profile\":\"{\\\"name\\\":\\\"A\xff\xfe\\\"}\"}}", "kelvara_user_profile"},
+        {"UTF-8 of a surrogate", "\"kelvara_sound_pack\":\"a\xed\xa0\x80\"}}", "kelvara_sound_pack"},
+        {"lone surrogate escape", R"("kelvara_sound_pack":"a\uD800b"}})", "kelvara_sound_pack"},
+        {"lone low surrogate", R"("kelvara_sound_pack":"\uDC00"}})", "kelvara_sound_pack"},
+        {"surrogate in a stored JSON text", R"("kelvara_sessions":"[{\"id\":\"\\uD800\"}]"}})", "kelvara_sessions"},
+        {"surrogate in a value that is JSON", R"("kelvara_user_profile":{"name":"\uDBFF"}}})", "kelvara_user_profile"},
+        // Two keys that would both become "kelvara_a?".
+        {"keys differing in surrogates", R"("kelvara_a\uD800":"1","kelvara_a\uD801":"2"}})", "kelvara_a"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const RestoreResult r = restoreBackupBytes(*temp.store, head + c.rest, "1.82.0", clock, safety());
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.errorKey, QStringLiteral("backupBadText"));
+        EXPECT_TRUE(r.errorValues.value("key").toString().startsWith(c.key)) << r.message("en").toStdString();
+        EXPECT_EQ(r.restored, 0);
+    }
+    // Pasted text with a lone surrogate of its own.
+    QString pasted = QString::fromUtf8(head) + QStringLiteral(R"("kelvara_sound_pack":"x)");
+    pasted += QChar(0xD800);
+    pasted += QStringLiteral(R"("}})");
+    EXPECT_EQ(restore(pasted).errorKey, QStringLiteral("backupBadText"));
+    EXPECT_EQ(temp.store->get("kelvara_tokens_v1").value, QStringLiteral(R"({"free":5})"));
+    EXPECT_FALSE(QDir(safety()).exists());
+
+    // Proper pairs (an emoji) and every other text are stored exactly, and
+    // the count is what was written.
+    const RestoreResult ok = restoreBackupBytes(
+        *temp.store, head + R"("kelvara_sound_pack":"\uD83D\uDE00 \u00e9","kelvara_onboarded":"true"}})", "1.82.0",
+        clock, safety());
+    ASSERT_TRUE(ok.ok) << ok.message("en").toStdString();
+    EXPECT_EQ(temp.store->get("kelvara_sound_pack").value, QStringLiteral("😀 é"));
+    EXPECT_EQ(ok.restored, 3);
+    EXPECT_EQ(ok.keys.size(), 3);
+    for (const QString &k : ok.keys)
+        EXPECT_TRUE(temp.store->get(k).value.has_value()) << k.toStdString();
+}
+
+TEST_F(BackupTest, DocumentsBeyondTheSizeLimitAreNotRead)
+{
+    QByteArray huge(kMaxBackupBytes + 1, ' ');
+    EXPECT_EQ(restoreBackupBytes(*temp.store, huge, "1.82.0", clock, safety()).errorKey,
+              QStringLiteral("backupTooLarge"));
+    QFile f(temp.dir.filePath("huge.json"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(kMaxBackupBytes + 1));
+    f.close();
+    const BackupRead big = readBackupFile(f.fileName());
+    EXPECT_EQ(big.errorKey, QStringLiteral("backupTooLarge"));
+    EXPECT_TRUE(big.bytes.isEmpty());
+    EXPECT_EQ(big.message("en"), QStringLiteral("The backup is larger than 64 MB and was not read"));
+    EXPECT_EQ(readBackupFile("/dev/zero").errorKey, QStringLiteral("backupTooLarge"));
+    EXPECT_EQ(readBackupFile(temp.dir.filePath("none.json")).errorKey, QStringLiteral("backupCannotRead"));
+    huge.clear();
+    const QByteArray fits = doc(QJsonObject{{"kelvara_onboarded", "true"}}).toUtf8();
+    QFile small(temp.dir.filePath("small.json"));
+    ASSERT_TRUE(small.open(QIODevice::WriteOnly));
+    small.write(fits);
+    small.close();
+    EXPECT_EQ(readBackupFile(small.fileName()).bytes, fits);
 }

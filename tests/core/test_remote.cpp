@@ -209,3 +209,81 @@ TEST(RemoteCopy, SessionStoreSendsEverySavedSessionOnce)
     EXPECT_EQ(row.value("person").toString(), QStringLiteral("Гость"));
     EXPECT_EQ(row.value("session_tag").toString(), QStringLiteral("warmup"));
 }
+
+TEST(RemoteCopy, RefusedRowsAreSetAsideAndTheRestGoOut)
+{
+    TestTableServer server;
+    ASSERT_TRUE(server.listen());
+    LogCapture log;
+    Remote r(server.address());
+    QList<QJsonObject> rows;
+    for (int i = 0; i < 7; ++i)
+        rows.append(buildRemoteRow(session(QStringLiteral("r%1").arg(i)), r.profile));
+    ASSERT_TRUE(r.temp.store->outbox()->enqueue(rows).ok);
+
+    // The key or the table is wrong (401): every row waits, none is split
+    // off or set aside.
+    server.refuseIds = {"r2", "r5"};
+    server.refuseStatus = 401;
+    r.sync.flush();
+    ASSERT_TRUE(waitFor([&] { return !r.sync.busy() && server.requests.size() == 1; }));
+    EXPECT_EQ(r.temp.store->outbox()->count(), 7);
+    EXPECT_EQ(r.temp.store->outbox()->refusedCount(), 0);
+
+    // The table refuses two rows: the batch is split until they are found.
+    server.refuseStatus = 400;
+    r.sync.flush();
+    ASSERT_TRUE(waitFor([&] { return r.temp.store->outbox()->count() == 0 && !r.sync.busy(); }));
+    EXPECT_EQ(server.rows.keys(), QStringList({"r0", "r1", "r3", "r4", "r6"}));
+    EXPECT_EQ(r.temp.store->outbox()->refusedCount(), 2);
+    EXPECT_TRUE(log.contains("[F2] Supabase refused session r2 (kept, not sent again): invalid row r2"));
+    EXPECT_TRUE(log.contains("[F2] Supabase refused session r5 (kept, not sent again): invalid row r5"));
+
+    // Later saves go out at once; the refused rows are never sent again.
+    const qsizetype before = server.requests.size();
+    r.sync.sendSession(session("later"));
+    ASSERT_TRUE(waitFor([&] { return server.rows.contains("later") && !r.sync.busy(); }));
+    r.sync.flush();
+    EXPECT_FALSE(r.sync.busy());
+    ASSERT_EQ(server.requests.size(), before + 1);
+    EXPECT_EQ(QJsonDocument::fromJson(server.requests.last().body).array().size(), 1);
+}
+
+TEST(RemoteCopy, SessionsNeverQueuedAreQueuedAtStart)
+{
+    TestTableServer server;
+    ASSERT_TRUE(server.listen());
+    VirtualTime time;
+    ScriptedRandom random({}, 0.3);
+    ActiveProfile profile;
+    profile.person = "Guest";
+    TempStore temp;
+    SessionStore::Deps d;
+    d.store = temp.store.get();
+    d.clock = &time;
+    d.random = &random;
+    d.profile = &profile;
+    // Saved while no address was configured (or cut short between its two
+    // writes by an older version): stored, never queued.
+    QNetworkAccessManager nam;
+    HttpRemoteTable off(&nam, RemoteConfig{});
+    RemoteSync offSync(&off, temp.store.get(), &profile);
+    d.remote = &offSync;
+    SessionStore before(d);
+    before.saveSession(session("s1"));
+    before.saveSession(session("s2"));
+    EXPECT_EQ(temp.store->outbox()->count(), 0);
+    ASSERT_TRUE(temp.store->set(kMigratedKey, "done").ok);
+
+    HttpRemoteTable on(&nam, RemoteConfig{server.address(), "k"});
+    RemoteSync sync(&on, temp.store.get(), &profile);
+    d.remote = &sync;
+    SessionStore store(d);
+    store.startMigration();
+    ASSERT_TRUE(waitFor([&] { return server.rows.size() == 2 && !sync.busy(); }));
+    EXPECT_EQ(temp.store->outbox()->count(), 0);
+    // The next start finds nothing left to queue.
+    store.startMigration();
+    EXPECT_FALSE(sync.busy());
+    EXPECT_EQ(server.requests.size(), 1);
+}

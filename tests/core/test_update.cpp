@@ -139,12 +139,21 @@ struct UpdateFixture : ::testing::Test {
         o.signature = signature;
         return o;
     }
-    QString install_(Updater &u, const Offer &o)
+    QString install_(Updater &u, const Offer &o, Updater::Installed *how = nullptr)
     {
         QString result = "pending";
-        u.downloadAndInstall(o, [&](const QString &e) { result = e; });
+        u.downloadAndInstall(o, [&](const QString &e, Updater::Installed h) {
+            result = e;
+            if (how)
+                *how = h;
+        });
         EXPECT_TRUE(waitFor([&] { return result != "pending"; }, 10000));
         return result;
+    }
+    // A release signature of `data` as version `version` of this platform.
+    QString release(const QByteArray &data, const QString &version = "1.83.0")
+    {
+        return base64(key.sign(data, releaseComment(version, currentPlatform())));
     }
     QByteArray installed() const
     {
@@ -162,7 +171,9 @@ TEST_F(UpdateFixture, AGoodUpdateReplacesTheExecutableInOneStep)
 {
     Updater u(&nam, config(), "1.82.0", target());
     const QByteArray build = QByteArray("#!/bin/sh\necho 1.83.0\n");
-    EXPECT_EQ(install_(u, offerFor(build, base64(key.sign(build)))), QString());
+    Updater::Installed how = Updater::Installed::InstallerStarted;
+    EXPECT_EQ(install_(u, offerFor(build, release(build)), &how), QString());
+    EXPECT_EQ(how, Updater::Installed::Replaced);
     EXPECT_EQ(installed(), build);
     EXPECT_TRUE(QFileInfo(target()).isExecutable());
     EXPECT_EQ(leftovers(), 0);
@@ -171,7 +182,7 @@ TEST_F(UpdateFixture, AGoodUpdateReplacesTheExecutableInOneStep)
 TEST_F(UpdateFixture, NothingIsInstalledWhenAnythingIsWrong)
 {
     const QByteArray build = QByteArray("new build");
-    const QString good = base64(key.sign(build));
+    const QString good = release(build);
     struct Case {
         const char *name;
         QByteArray served;
@@ -185,8 +196,8 @@ TEST_F(UpdateFixture, NothingIsInstalledWhenAnythingIsWrong)
     tiny.maxBytes = 4;
     UpdateConfig noHttp = config();
     noHttp.allowLoopbackHttp = false;
-    QString tamperedComment = key.sign(build);
-    tamperedComment.replace("trusted comment: ", "trusted comment: x");
+    QString tamperedComment = key.sign(build, releaseComment("1.83.0", currentPlatform()));
+    tamperedComment.replace("version:1.83.0", "version:1.84.0");
     const QList<Case> cases = {
         {"tampered file", QByteArray("new build!"), good, config()},
         {"wrong key", build, good, wrongKey},
@@ -194,6 +205,15 @@ TEST_F(UpdateFixture, NothingIsInstalledWhenAnythingIsWrong)
         {"missing signature", build, QString(), config()},
         {"too large", build, good, tiny},
         {"plain http", build, good, noHttp},
+        // Genuine signatures of something else than what is offered: an
+        // older release offered as 1.83.0, the running version, another
+        // product or platform, a signature that names no release.
+        {"older release offered as newer", build, release(build, "1.80.0"), config()},
+        {"the running version", build, base64(key.sign(build, releaseComment("1.82.0", currentPlatform()))), config()},
+        {"another product", build, base64(key.sign(build, releaseComment("1.83.0", currentPlatform(), "other"))),
+         config()},
+        {"another platform", build, base64(key.sign(build, releaseComment("1.83.0", "plan9-mips"))), config()},
+        {"no release named", build, base64(key.sign(build)), config()},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,10 +233,16 @@ TEST_F(UpdateFixture, AFolderThatCannotBeWrittenIsLeftToThePackageManager)
     const QString where = QFileInfo(install.path()).isWritable() ? QStringLiteral("/proc/kelvara") : target();
     const QByteArray build("new build");
     Updater u(&nam, config(), "1.82.0", where);
-    const QString error = install_(u, offerFor(build, base64(key.sign(build))));
+    const QString error = install_(u, offerFor(build, release(build)));
     QFile::setPermissions(install.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_TRUE(error.contains("not writable")) << error.toStdString();
+    // A copy of the system's package is never replaced, whoever runs it.
+    Updater system(&nam, config(), "1.82.0", "/usr/bin/kelvara");
+    EXPECT_TRUE(system.installBlocker().contains("package manager"));
+    EXPECT_TRUE(install_(system, offerFor(build, release(build))).contains("package manager"));
     EXPECT_TRUE(server.requests.isEmpty());
+    // Where it can, nothing blocks.
+    EXPECT_EQ(Updater(&nam, config(), "1.82.0", target()).installBlocker(), QString());
 }
 
 TEST_F(UpdateFixture, TheCheckReadsTheFeed)
@@ -249,4 +275,83 @@ TEST_F(UpdateFixture, TheCheckReadsTheFeed)
     ASSERT_TRUE(waitFor([&] { return error != "pending"; }));
     EXPECT_FALSE(got);
     EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(UpdateFixture, AnInstallerIsStartedAndTheProgramIsNotReplaced)
+{
+    // Where the download is an installer (Windows), it is started and
+    // replaces the program itself; here a signed script stands in for it.
+    const QString marker = install.filePath("installer-ran");
+    const QByteArray installer = QStringLiteral("#!/bin/sh\necho \"$1\" > '%1'\n").arg(marker).toUtf8();
+    UpdateConfig c = config();
+    c.runInstaller = true;
+    Updater u(&nam, c, "1.82.0", target());
+    Updater::Installed how = Updater::Installed::Replaced;
+    EXPECT_EQ(install_(u, offerFor(installer, release(installer)), &how), QString());
+    EXPECT_EQ(how, Updater::Installed::InstallerStarted);
+    ASSERT_TRUE(waitFor([&] { return QFileInfo(marker).size() > 0; }, 10000));
+    QFile m(marker);
+    ASSERT_TRUE(m.open(QIODevice::ReadOnly));
+    EXPECT_EQ(m.readAll().trimmed(), QByteArray("/PASSIVE"));
+    EXPECT_EQ(installed(), QByteArray("old build"));
+}
+
+namespace {
+QByteArray feedOf(const QString &version, const QString &url)
+{
+    return QJsonDocument(QJsonObject{{"version", version},
+                                     {"platforms",
+                                      QJsonObject{{currentPlatform(), QJsonObject{{"url", url}, {"signature", "x"}}}}}})
+        .toJson();
+}
+} // namespace
+
+TEST_F(UpdateFixture, StaleOversizedAndEndlessFeedsAreRefused)
+{
+    struct Result {
+        std::optional<Offer> offer;
+        QString error = "pending";
+    };
+    auto check = [&](const UpdateConfig &c) {
+        Updater u(&nam, c, "1.82.0", target());
+        Result r;
+        u.check([&](std::optional<Offer> o, QString e) {
+            r.offer = o;
+            r.error = e;
+        });
+        EXPECT_TRUE(waitFor([&] { return r.error != "pending"; }, 20000));
+        return r;
+    };
+    UpdateConfig c = config();
+    c.statePath = install.filePath("update-state.ini");
+
+    // 1.84.0 is seen (declined); the old 1.83.0 feed replayed later is
+    // refused, while the same or a newer feed is read as ever.
+    server.files["/latest.json"] = feedOf("1.84.0", server.url("/k"));
+    EXPECT_EQ(check(c).offer->version, QStringLiteral("1.84.0"));
+    server.files["/latest.json"] = feedOf("1.83.0", server.url("/k"));
+    Result stale = check(c);
+    EXPECT_FALSE(stale.offer);
+    EXPECT_TRUE(stale.error.contains("stale")) << stale.error.toStdString();
+    server.files["/latest.json"] = feedOf("1.84.0", server.url("/k"));
+    EXPECT_TRUE(check(c).offer);
+
+    // A feed beyond its size limit, one that never ends and one that never
+    // comes: each is an error, none waits for ever or grows without bound.
+    server.files["/big.json"] = feedOf("1.85.0", server.url("/k")) + QByteArray(2 * 1024 * 1024, ' ');
+    server.endless << "/endless.json";
+    server.silent << "/silent.json";
+    const struct {
+        const char *path;
+        const char *error;
+    } bad[] = {{"/big.json", "larger than"}, {"/endless.json", "larger than"}, {"/silent.json", "did not arrive"}};
+    for (const auto &b : bad) {
+        SCOPED_TRACE(b.path);
+        UpdateConfig bc = c;
+        bc.feed = server.url(b.path);
+        bc.feedTimeoutMs = 500;
+        const Result r = check(bc);
+        EXPECT_FALSE(r.offer);
+        EXPECT_TRUE(r.error.contains(b.error)) << r.error.toStdString();
+    }
 }

@@ -7,6 +7,7 @@ file(GLOB_RECURSE sources
   ${SOURCE_DIR}/data/*.cpp ${SOURCE_DIR}/data/*.h
   ${SOURCE_DIR}/shell/*.cpp ${SOURCE_DIR}/shell/*.h
   ${SOURCE_DIR}/tests/*.cpp ${SOURCE_DIR}/tests/*.h
+  ${SOURCE_DIR}/fuzz/*.cpp ${SOURCE_DIR}/fuzz/*.h
   ${SOURCE_DIR}/bench/*.cpp ${SOURCE_DIR}/tools/*.cpp)
 execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${sources}
                 RESULT_VARIABLE result ERROR_VARIABLE output)

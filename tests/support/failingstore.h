@@ -41,9 +41,9 @@ public:
         }
         return m_inner->sessionTable()->state(e);
     }
-    KvStatus append(const QJsonObject &r) override
+    KvStatus append(const QJsonObject &r, const QJsonObject *row) override
     {
-        return fails("append") ? broken() : m_inner->sessionTable()->append(r);
+        return fails("append") ? broken() : m_inner->sessionTable()->append(r, row);
     }
     std::optional<QList<QJsonObject>> records(QString *e) override
     {
@@ -65,6 +65,11 @@ public:
     {
         return m_inner->sessionTable()->recordsBySeq(s, e);
     }
+    std::optional<int> queueUnqueued(const std::function<QJsonObject(const QJsonObject &)> &f, QString *e) override
+    {
+        return m_inner->sessionTable()->queueUnqueued(f, e);
+    }
+    KvStatus markAllQueued() override { return m_inner->sessionTable()->markAllQueued(); }
     KvStatus rewriteLegacy() override
     {
         return fails("rewriteLegacy") ? broken() : m_inner->sessionTable()->rewriteLegacy();

@@ -2,6 +2,7 @@
 // A small HTTP server on 127.0.0.1 that serves fixed files by path and
 // records what was asked for.
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -21,6 +22,21 @@ public:
                         return;
                     const QByteArray path = buf.split(' ').value(1);
                     requests << QString::fromLatin1(path);
+                    if (endless.contains(QString::fromLatin1(path))) {
+                        // An answer with no length that never ends.
+                        s->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+                        QObject::connect(s, &QTcpSocket::bytesWritten, s, [s] {
+                            if (s->bytesToWrite() < 256 * 1024)
+                                s->write(QByteArray(64 * 1024, ' '));
+                        });
+                        s->write(QByteArray(64 * 1024, ' '));
+                        return;
+                    }
+                    if (silent.contains(QString::fromLatin1(path))) {
+                        // The head, then nothing more while the line stays open.
+                        s->write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{");
+                        return;
+                    }
                     const auto it = files.constFind(QString::fromLatin1(path));
                     QByteArray head, body;
                     if (it == files.constEnd()) {
@@ -41,6 +57,15 @@ public:
             }
         });
     }
+    ~FileServer() override
+    {
+        // Connections still open (an endless answer) go before the members
+        // their handlers use.
+        for (QTcpSocket *s : m_server.findChildren<QTcpSocket *>()) {
+            QObject::disconnect(s, nullptr, nullptr, nullptr);
+            delete s;
+        }
+    }
     bool listen() { return m_server.listen(QHostAddress::LocalHost, 0); }
     QString url(const QString &path) const
     {
@@ -48,6 +73,8 @@ public:
     }
 
     QHash<QString, QByteArray> files;
+    QSet<QString> endless; // paths answered with an endless body
+    QSet<QString> silent;  // paths whose body never comes
     QStringList requests;
 
 private:

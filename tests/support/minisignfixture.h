@@ -50,4 +50,11 @@ struct MinisignKey {
 
 inline QString base64(const QString &text) { return QString::fromLatin1(text.toUtf8().toBase64()); }
 
+// The trusted comment of a release signature: what the file is.
+inline QString releaseComment(const QString &version, const QString &platform, const QString &product = "kelvara")
+{
+    return QStringLiteral("timestamp:1765790000\tfile:kelvara-%1\tproduct:%2\tversion:%1\tplatform:%3")
+        .arg(version, product, platform);
+}
+
 } // namespace kelvara::test

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <functional>
@@ -59,8 +60,12 @@ public:
 
     QList<HttpRequest> requests;
     QMap<QString, QJsonObject> rows;
-    // Request numbers (1-based) answered with an error.
+    // Request numbers (1-based) answered with a server error.
     QSet<int> failRequests;
+    // Ids the table refuses: a request holding one is answered with
+    // `refuseStatus` and stores nothing, as the table's service does.
+    QSet<QString> refuseIds;
+    int refuseStatus = 400;
 
 private:
     void tryAnswer(QTcpSocket *s, QByteArray *buf)
@@ -88,9 +93,16 @@ private:
         const int number = int(requests.size());
         QByteArray status = "201 Created";
         QByteArray body;
+        QString refused;
+        for (const auto &v : QJsonDocument::fromJson(req.body).array())
+            if (refuseIds.contains(v.toObject().value("id").toString()))
+                refused = v.toObject().value("id").toString();
         if (failRequests.contains(number)) {
             status = "500 Internal Server Error";
             body = R"({"message":"table is read-only"})";
+        } else if (!refused.isEmpty()) {
+            status = QByteArray::number(refuseStatus) + " Refused";
+            body = QJsonDocument(QJsonObject{{"message", "invalid row " + refused}}).toJson(QJsonDocument::Compact);
         } else {
             for (const auto &v : QJsonDocument::fromJson(req.body).array()) {
                 const QJsonObject row = v.toObject();

@@ -2,7 +2,9 @@
 // route and played to its end by its demonstration step under virtual
 // time, it saves exactly one record that passes the details check, its
 // result card shows the game's figures and the tokens actually credited,
-// and QML reports no warning. A new game passes it by being registered.
+// and QML reports no warning. Opened with hostile values for every route
+// parameter it reads, it plays what it plays without them. A new game
+// passes it by being registered.
 #include "components/gamesession.h"
 #include "core/gameregistry.h"
 #include "core/sessionstore.h"
@@ -13,6 +15,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 
 using namespace kelvara;
@@ -24,25 +27,39 @@ class GameContract : public ::testing::TestWithParam<BuiltGame> {};
 
 std::string gameName(const ::testing::TestParamInfo<BuiltGame> &info) { return info.param.folder.toStdString(); }
 
+// A route opened in a program of its own on virtual time, with its session.
+struct OpenGame {
+    QTemporaryDir dir;
+    AppHost host;
+    GameSession *session = nullptr;
+
+    void open(const QString &route)
+    {
+        HostOptions o;
+        o.dataDir = dir.path();
+        o.route = route;
+        o.language = QStringLiteral("en");
+        o.windowSize = QSize(1000, 800);
+        o.virtualTime = true;
+        QString e;
+        ASSERT_TRUE(host.start(o, &e)) << e.toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window()));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return (session = GameSession::find(host.window()->contentItem())) != nullptr;
+        })) << route.left(200).toStdString();
+    }
+    QList<QJsonObject> saved() { return host.data().sessions()->getSessions(); }
+};
+
 } // namespace
 
 TEST_P(GameContract, PresetPlayToTheEndSavesOneValidRecordAndShowsItsResult)
 {
     const BuiltGame game = GetParam();
-    QTemporaryDir dir;
-    AppHost host;
-    HostOptions o;
-    o.dataDir = dir.path();
-    o.route = game.route() + QStringLiteral("?wu=1");
-    o.language = QStringLiteral("en");
-    o.windowSize = QSize(1000, 800);
-    o.virtualTime = true;
-    QString e;
-    ASSERT_TRUE(host.start(o, &e)) << e.toStdString();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window()));
-    GameSession *session = nullptr;
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return (session = GameSession::find(host.window()->contentItem())) != nullptr; }));
+    OpenGame g;
+    ASSERT_NO_FATAL_FAILURE(g.open(game.route() + QStringLiteral("?wu=1")));
+    AppHost &host = g.host;
+    GameSession *session = g.session;
     EXPECT_FALSE(session->gameId().isEmpty()) << "the session found no catalogue entry";
     ASSERT_EQ(session->phase(), GameSession::Playing) << "a preset opening starts at once";
 
@@ -70,6 +87,66 @@ TEST_P(GameContract, PresetPlayToTheEndSavesOneValidRecordAndShowsItsResult)
     else
         EXPECT_FALSE(pill);
     EXPECT_TRUE(host.warnings().isEmpty()) << host.warnings().join("\n").toStdString();
+}
+
+TEST_P(GameContract, HostileRouteParametersPlayWhatThePlayOffersWithoutThem)
+{
+    // The baseline: the preset play with no parameters, and the names of
+    // the parameters the game reads.
+    const BuiltGame game = GetParam();
+    QJsonObject baseline;
+    QStringList names;
+    {
+        OpenGame g;
+        ASSERT_NO_FATAL_FAILURE(g.open(game.route() + QStringLiteral("?wu=1")));
+        names = g.session->paramsRead();
+        names.removeAll(QStringLiteral("wu"));
+        ASSERT_TRUE(g.session->playToEnd());
+        ASSERT_EQ(g.saved().size(), 1);
+        baseline = g.saved().first();
+    }
+    const QStringList hostile = {"0",
+                                 "-1",
+                                 "99999999999999999999",
+                                 "0x10",
+                                 "1e3",
+                                 "NaN",
+                                 "Infinity",
+                                 "-0",
+                                 "1.5",
+                                 " 3 ",
+                                 "banana",
+                                 "%00",
+                                 "\u0000",
+                                 "<b>x</b>",
+                                 QString(100000, '9'),
+                                 QString(4096, QChar(0x0416))};
+    for (const QString &value : hostile) {
+        SCOPED_TRACE(value.left(40).toStdString());
+        QUrlQuery q;
+        q.addQueryItem(QStringLiteral("wu"), QStringLiteral("1"));
+        for (const QString &name : std::as_const(names))
+            q.addQueryItem(name, value);
+        OpenGame g;
+        ASSERT_NO_FATAL_FAILURE(g.open(game.route() + QLatin1Char('?') + q.toString(QUrl::FullyEncoded)));
+        EXPECT_EQ(g.session->phase(), GameSession::Playing);
+        ASSERT_TRUE(g.session->playToEnd()) << "the play did not reach its end";
+        const QList<QJsonObject> saved = g.saved();
+        ASSERT_EQ(saved.size(), 1);
+        for (const char *field : {"game_type", "difficulty", "mode"})
+            EXPECT_EQ(saved[0].value(field), baseline.value(field)) << field;
+        EXPECT_TRUE(SessionStore::checkDetails(saved[0]).isEmpty());
+        EXPECT_TRUE(g.host.warnings().isEmpty()) << g.host.warnings().join("\n").toStdString();
+
+        // The same value as the preset mark opens the game as a user would
+        // (nothing starts, nothing is saved).
+        OpenGame plain;
+        ASSERT_NO_FATAL_FAILURE(
+            plain.open(game.route() + QStringLiteral("?wu=") + QString::fromLatin1(QUrl::toPercentEncoding(value))));
+        EXPECT_NE(plain.session->phase(), GameSession::Playing);
+        EXPECT_TRUE(plain.saved().isEmpty());
+        EXPECT_TRUE(plain.host.warnings().isEmpty()) << plain.host.warnings().join("\n").toStdString();
+    }
 }
 
 TEST_P(GameContract, ItsScreenIsTheOneItsCatalogueEntryNames)

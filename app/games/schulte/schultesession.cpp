@@ -58,7 +58,7 @@ void SchulteSession::ready()
     // The engine works on the clock and random source the session was handed.
     m_engine.emplace(clock(), random());
     m_settings.script = data::defaultScriptFor(language());
-    m_settings.size = presetNum(QStringLiteral("size"), 5);
+    m_settings.size = presetNumIn(QStringLiteral("size"), kMinSize, kMaxSize, 5);
     loadLevels();
 }
 

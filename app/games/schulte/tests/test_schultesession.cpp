@@ -179,6 +179,13 @@ TEST(SchulteSession, PresetOpeningStartsAtOnceAndLeavingStoresNothing)
     g->leave();
     EXPECT_EQ(h.time.pending(), 0); // the elapsed clock is cancelled
     EXPECT_TRUE(h.saved().isEmpty());
-    // An unreadable size falls back to 5.
-    EXPECT_EQ(h.open<SchulteSession>({{"wu", "1"}, {"size", "abc"}})->gridSize(), 5);
+    // Unreadable sizes and sizes the game does not offer fall back to 5;
+    // the offered ones are played.
+    const struct {
+        const char *size;
+        int grid;
+    } sizes[] = {{"abc", 5}, {"0", 5},   {"-1", 5}, {"1", 5},           {"4", 5},   {"11", 5}, {"0x10", 5},
+                 {"1e3", 5}, {"NaN", 5}, {"", 5},   {"99999999999", 5}, {"10", 10}, {" 7", 7}};
+    for (const auto &c : sizes)
+        EXPECT_EQ(h.open<SchulteSession>({{"wu", "1"}, {"size", c.size}})->gridSize(), c.grid) << c.size;
 }
