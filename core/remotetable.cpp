@@ -349,21 +349,39 @@ void RemoteSync::migrateBatch(QJsonArray rows, int batch)
             return;
         }
         log::info(QStringLiteral("[F2] Migrated %1 legacy sessions to Supabase").arg(rows.size()));
-        // Every stored session has reached the table now.
+        // Every stored session has reached the table or the outbox now.
         if (SessionTable *t = m_store->sessionTable()) {
             const KvStatus marked = t->markAllQueued();
             if (!marked.ok)
                 log::warn(QStringLiteral("[F2] Migration error:"), marked.error);
         }
+        flush();
         return;
     }
     QJsonArray part;
     for (int i = from; i < std::min<qsizetype>(rows.size(), from + 100); ++i)
         part.append(rows.at(i));
-    m_table->upsert(part, [this, rows, batch](const RemoteResult &r) {
+    m_table->upsert(part, [this, rows, batch, part](const RemoteResult &r) {
         if (r.kind == RemoteResult::Ok) {
             migrateBatch(rows, batch + 1);
             return;
+        }
+        // A batch refused for some of its rows would stop the copy at every
+        // start: its rows go through the outbox, which finds and sets aside
+        // the refused ones, and the copy goes on.
+        Outbox *box = m_store->outbox();
+        if (refusesRows(r) && box) {
+            QList<QJsonObject> queued;
+            for (const auto &v : part)
+                queued.append(v.toObject());
+            const KvStatus st = box->enqueue(queued);
+            if (st.ok) {
+                log::warn(QStringLiteral("[F2] Migration batch %1 refused, sent through the outbox:").arg(batch),
+                          r.message);
+                migrateBatch(rows, batch + 1);
+                return;
+            }
+            log::warn(QStringLiteral("[F2] Migration error:"), st.error);
         }
         m_migrating = false;
         if (r.kind == RemoteResult::Reported)

@@ -287,3 +287,22 @@ TEST(RemoteCopy, SessionsNeverQueuedAreQueuedAtStart)
     EXPECT_FALSE(sync.busy());
     EXPECT_EQ(server.requests.size(), 1);
 }
+
+TEST(RemoteMigration, ARefusedRowDoesNotStopTheCopy)
+{
+    TestTableServer server;
+    ASSERT_TRUE(server.listen());
+    LogCapture log;
+    Remote r(server.address());
+    QList<QJsonObject> sessions;
+    for (int i = 0; i < 150; ++i)
+        sessions.append(session(QStringLiteral("m%1").arg(i, 3, 10, QLatin1Char('0'))));
+    server.refuseIds = {"m120"};
+    r.sync.migrateLegacy(sessions);
+    ASSERT_TRUE(waitFor([&] { return !r.sync.busy() && r.temp.store->outbox()->count() == 0; }, 10000));
+    EXPECT_EQ(r.temp.store->get(kMigratedKey).value, QStringLiteral("done"));
+    EXPECT_EQ(server.rows.size(), 149);
+    EXPECT_FALSE(server.rows.contains("m120"));
+    EXPECT_EQ(r.temp.store->outbox()->refusedCount(), 1);
+    EXPECT_TRUE(log.contains("[F2] Migration batch 1 refused, sent through the outbox: invalid row m120"));
+}
