@@ -24,6 +24,10 @@ public:
 struct LevelCheckOutcome {
     bool ok = true;
     QString error;
+    std::optional<QString> unlockedLevel; // the level this play opened
+    // While a goal in a row is under way: the plays counted and needed.
+    int consecutiveDone = 0;
+    int consecutiveNeeded = 0;
 };
 
 // The first locked level of a game's ladder. Its label and goal are

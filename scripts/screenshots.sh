@@ -8,6 +8,13 @@ OUT="${1:-build/screenshots}"
 mkdir -p "$OUT"
 DATA="$(mktemp -d)"
 trap 'rm -rf "$DATA"' EXIT
+# Every Schulte size open for the default person, so that the larger grids
+# can be chosen as a user who has earned them would.
+cat > "$DATA/levels.json" <<'JSON'
+{"app":"Kelvara-Backup","format":1,"data":{"kelvara_level_unlocks_\u0413\u043e\u0441\u0442\u044c":
+ "[\"schulte_table:6x6\",\"schulte_table:7x7\",\"schulte_table:8x8\",\"schulte_table:9x9\",\"schulte_table:10x10\"]"}}
+JSON
+"$BIN" --data-dir "$DATA" --import-backup "$DATA/levels.json" >/dev/null
 shot() { # name lang extra...
   name="$1"; lang="$2"; shift 2
   "$BIN" --data-dir "$DATA" --lang "$lang" --window-size "${SIZE:-1280x900}" --screenshot "$OUT/$name.png" "$@"

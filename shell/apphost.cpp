@@ -1,6 +1,7 @@
 #include "apphost.h"
 #include "audioout.h"
 #include "core/i18n.h"
+#include "core/levels.h"
 #include "core/log.h"
 #include "core/qttimerhost.h"
 #include "core/remotetable.h"
@@ -84,7 +85,7 @@ bool DataHost::open(const QString &dataDir, QString *error)
     m_profile.person = start.person;
     m_profile.profileId = start.id;
     m_profile.themed = true;
-    m_levels = std::make_unique<NoLevelProgression>();
+    m_levels = std::make_unique<LevelService>(m_store.get(), m_clock.get());
     m_tokens = std::make_unique<TokenService>(m_store.get(), m_clock.get());
     m_nam = std::make_unique<QNetworkAccessManager>();
     m_table = std::make_unique<HttpRemoteTable>(m_nam.get(), loadRemoteConfig(m_dataDir));
