@@ -3,6 +3,7 @@
 #include "core/i18n.h"
 #include "core/levels.h"
 #include "core/log.h"
+#include "core/profileservice.h"
 #include "core/qttimerhost.h"
 #include "core/remotetable.h"
 #include "core/sessionstore.h"
@@ -80,11 +81,9 @@ bool DataHost::open(const QString &dataDir, QString *error)
     }
     m_clock = std::make_unique<SystemClock>();
     m_random = std::make_unique<SystemRandom>();
-    // The default profile until profiles can be chosen.
-    const data::Profile &start = data::defaultProfile();
-    m_profile.person = start.person;
-    m_profile.profileId = start.id;
-    m_profile.themed = true;
+    // The active profile, read once; it publishes itself to m_profile.
+    m_profiles = std::make_unique<ProfileService>(m_store.get(), &m_profile);
+    m_profiles->load();
     m_levels = std::make_unique<LevelService>(m_store.get(), m_clock.get());
     m_tokens = std::make_unique<TokenService>(m_store.get(), m_clock.get());
     m_nam = std::make_unique<QNetworkAccessManager>();
@@ -111,7 +110,7 @@ bool DataHost::open(const QString &dataDir, QString *error)
     m_ctx.levels = m_levels.get();
     m_ctx.profile = &m_profile;
     m_ctx.sound = m_sound.get();
-    m_ctx.profileId = start.id;
+    m_ctx.profileId = m_profiles->profile().id;
     m_ctx.makeTimers = [] { return std::make_unique<QtTimerHost>(); };
     m_language = std::make_unique<LanguageState>();
     m_ctx.language = m_language.get();
@@ -192,6 +191,14 @@ bool AppHost::start(const HostOptions &o, QString *error)
     if (!m_data.open(o.dataDir, error))
         return false;
     AppContext &ctx = m_data.context();
+    if (!o.profile.isEmpty()) {
+        // As a user's switch would: stored, before the first screen.
+        if (!m_data.profiles()->switchProfile(o.profile)) {
+            *error = QStringLiteral("Unknown profile: %1").arg(o.profile);
+            return false;
+        }
+        ctx.profileId = o.profile;
+    }
     ctx.language->setCode(m_data.startLanguageFor(o.language));
     ctx.darkOverride = o.dark;
     if (o.virtualTime)

@@ -18,6 +18,7 @@ class SqliteStore;
 class LanguageState;
 class VirtualTime;
 class SessionStore;
+class ProfileService;
 class RemoteSync;
 class RemoteTable;
 class Router;
@@ -39,6 +40,7 @@ struct HostOptions {
     QString route = QStringLiteral("/");
     QString language; // empty: stored choice or system language
     bool dark = false;
+    QString profile;  // a profile id to switch to first; empty: the stored one
     QSize windowSize; // empty: 1280 x 900, maximised
     bool showWindow = true;
     // The games' clock and timers run virtually: demonstrations play a
@@ -59,6 +61,7 @@ public:
     bool open(const QString &dataDir, QString *error);
     SqliteStore *store() const { return m_store.get(); }
     SessionStore *sessions() const { return m_sessions.get(); }
+    ProfileService *profiles() const { return m_profiles.get(); }
     RemoteSync *remote() const { return m_remote.get(); }
     TokenLedger *tokens() const { return m_tokens.get(); }
     sound::SoundService *sound() const { return m_sound.get(); }
@@ -90,6 +93,7 @@ private:
     std::unique_ptr<LanguageState> m_language;
     std::unique_ptr<VirtualTime> m_virtualTime;
     ActiveProfile m_profile;
+    std::unique_ptr<ProfileService> m_profiles;
     AppContext m_ctx;
 };
 

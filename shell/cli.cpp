@@ -69,6 +69,8 @@ void addOptions(QCommandLineParser &p)
         {QStringLiteral("lang"), QStringLiteral("Interface language for this run (en, ru, es, pt, hi, zh, de)."),
          QStringLiteral("CODE")},
         {QStringLiteral("dark"), QStringLiteral("Use the dark theme for this run.")},
+        {QStringLiteral("profile"), QStringLiteral("Switch to this training profile first (stored), e.g. chess."),
+         QStringLiteral("ID")},
         {QStringLiteral("screenshot"), QStringLiteral("Render the route offscreen, write a PNG and exit."),
          QStringLiteral("FILE")},
         {QStringLiteral("window-size"), QStringLiteral("Window size for the screenshot, e.g. 1280x900."),
@@ -370,6 +372,7 @@ int runProgram(int argc, char **argv)
         return 2;
     }
     o.dark = p.isSet(QStringLiteral("dark"));
+    o.profile = p.value(QStringLiteral("profile"));
     o.virtualTime = p.isSet(QStringLiteral("virtual-time"));
     if (p.isSet(QStringLiteral("window-size")) && !parseSize(p.value(QStringLiteral("window-size")), &o.windowSize)) {
         err(QStringLiteral("--window-size takes WIDTHxHEIGHT, e.g. 1280x900"));

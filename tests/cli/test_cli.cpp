@@ -113,6 +113,28 @@ TEST(Cli, AStartThatCannotOpenItsDataEndsWithAClearMessage)
     EXPECT_TRUE(data.err.contains("/proc/kelvara-data"));
 }
 
+TEST(Cli, AProfileSwitchIsStoredAndAnUnknownOneChangesNothing)
+{
+    QTemporaryDir d;
+    const QString data = d.filePath("data");
+    const QString png = d.filePath("home.png");
+    // The chess profile's look is dark: the background corner is black.
+    const Outcome chess = kelvara(
+        {"--data-dir", data, "--profile", "chess", "--screenshot", png, "--window-size", "600x400", "--lang", "en"});
+    ASSERT_EQ(chess.code, 0) << chess.err.toStdString();
+    EXPECT_EQ(QImage(png).pixelColor(2, 397), QColor("#000000"));
+    const Outcome unknown = kelvara({"--data-dir", data, "--profile", "nobody", "--screenshot", png});
+    EXPECT_NE(unknown.code, 0);
+    EXPECT_TRUE(unknown.err.contains("Unknown profile: nobody")) << unknown.err.toStdString();
+    // The switch was stored: the next start is dark without being asked.
+    QFile::remove(png);
+    ASSERT_EQ(kelvara({"--data-dir", data, "--screenshot", png, "--window-size", "600x400"}).code, 0);
+    EXPECT_EQ(QImage(png).pixelColor(2, 397), QColor("#000000"));
+    ASSERT_EQ(kelvara({"--data-dir", data, "--profile", "kids", "--screenshot", png, "--window-size", "600x400"}).code,
+              0);
+    EXPECT_NE(QImage(png).pixelColor(2, 397), QColor("#000000"));
+}
+
 TEST(Cli, ScreenshotsRenderKnownRoutesAndRefuseUnknownOnes)
 {
     QTemporaryDir d;
