@@ -75,6 +75,8 @@ Window {
         }
     }
 
+    LevelToast {}
+
     UpdatePrompt {}
 
     HelpButton {

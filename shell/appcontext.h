@@ -17,6 +17,7 @@ namespace kelvara {
 class SessionStore;
 class Router;
 class UpdateGate;
+class LevelNews;
 class LanguageState;
 class VirtualTime;
 namespace sound {
@@ -34,6 +35,7 @@ struct AppContext {
     Router *router = nullptr;
     sound::SoundService *sound = nullptr;
     UpdateGate *updateGate = nullptr;
+    LevelNews *levelNews = nullptr;
     LanguageState *language = nullptr;
     VirtualTime *virtualTime = nullptr; // set when the run's time is virtual
     std::function<std::unique_ptr<TimerHost>()> makeTimers;

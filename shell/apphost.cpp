@@ -15,6 +15,7 @@
 #include "data/profiles.h"
 #include "iconprovider.h"
 #include "kelvara_version.h"
+#include "levelnews.h"
 #include "router.h"
 #include "updategate.h"
 #include <QDir>
@@ -84,7 +85,11 @@ bool DataHost::open(const QString &dataDir, QString *error)
     // The active profile, read once; it publishes itself to m_profile.
     m_profiles = std::make_unique<ProfileService>(m_store.get(), &m_profile);
     m_profiles->load();
-    m_levels = std::make_unique<LevelService>(m_store.get(), m_clock.get());
+    auto levels = std::make_unique<LevelService>(m_store.get(), m_clock.get());
+    m_levelNews = std::make_unique<LevelNews>(nullptr);
+    levels->setUnlockListener(
+        [news = m_levelNews.get()](const LevelUnlocked &u) { news->announce(u.gameId, u.levelKey, u.labelKey); });
+    m_levels = std::move(levels);
     m_tokens = std::make_unique<TokenService>(m_store.get(), m_clock.get());
     m_nam = std::make_unique<QNetworkAccessManager>();
     m_table = std::make_unique<HttpRemoteTable>(m_nam.get(), loadRemoteConfig(m_dataDir));
@@ -108,6 +113,7 @@ bool DataHost::open(const QString &dataDir, QString *error)
     m_ctx.wall = m_clock.get();
     m_ctx.random = m_random.get();
     m_ctx.levels = m_levels.get();
+    m_ctx.levelNews = m_levelNews.get();
     m_ctx.profile = &m_profile;
     m_ctx.sound = m_sound.get();
     m_ctx.profileId = m_profiles->profile().id;

@@ -19,6 +19,7 @@ class LanguageState;
 class VirtualTime;
 class SessionStore;
 class ProfileService;
+class LevelNews;
 class RemoteSync;
 class RemoteTable;
 class Router;
@@ -94,6 +95,7 @@ private:
     std::unique_ptr<VirtualTime> m_virtualTime;
     ActiveProfile m_profile;
     std::unique_ptr<ProfileService> m_profiles;
+    std::unique_ptr<LevelNews> m_levelNews;
     AppContext m_ctx;
 };
 

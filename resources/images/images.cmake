@@ -1,5 +1,7 @@
 # Bundles the game pictures as Qt resources, so that the picture of the game
-# with catalogue id <id> is at :/images/game_icons/<id>.svg.
+# with catalogue id <id> is at :/images/game_icons/<id>.svg. The profile
+# badges are at :/images/profile_badges/<id>.svg and the word-mark logos at
+# :/images/logos/logo_<i>.svg.
 #
 #   include(resources/images/images.cmake)
 #   kelvara_add_images(kelvara_core)
@@ -12,6 +14,10 @@ function(kelvara_add_images TARGET)
     if(NOT _kelvara_image_files)
         message(FATAL_ERROR "No game pictures found in ${PROJECT_SOURCE_DIR}/resources/images/game_icons")
     endif()
+    file(GLOB _kelvara_extra_image_files CONFIGURE_DEPENDS
+        "${PROJECT_SOURCE_DIR}/resources/images/profile_badges/*.svg"
+        "${PROJECT_SOURCE_DIR}/resources/images/logos/*.svg")
+    list(APPEND _kelvara_image_files ${_kelvara_extra_image_files})
     qt_add_resources(${TARGET} kelvara_images
         PREFIX "/images"
         BASE "${PROJECT_SOURCE_DIR}/resources/images"
