@@ -97,6 +97,17 @@ QList<const Profile *> profilesInGroup(const QString &group)
     return out;
 }
 
+QString profileBadge(const QString &id)
+{
+    return profileById(id) ? QStringLiteral(":/images/profile_badges/%1.svg").arg(id) : QString();
+}
+
+QString logoForProfile(const QString &id)
+{
+    const Profile *p = profileById(id);
+    return QStringLiteral(":/images/logos/logo_%1.svg").arg(p ? p->logo : 6);
+}
+
 bool isGameAllowed(const Profile &profile, const QString &gameId)
 {
     return profile.allGames || gameId == QLatin1String("picture_pairs") || profile.allowedGames.contains(gameId);

@@ -51,6 +51,11 @@ const QStringList &retiredProfileIds();
 // The profiles of a group ("themed": all of them; "personal": none).
 QList<const Profile *> profilesInGroup(const QString &group);
 
+// The profile's badge picture (a resource path; empty for an empty or
+// unknown id) and its word-mark logo (logo 6 for an unknown id).
+QString profileBadge(const QString &id);
+QString logoForProfile(const QString &id);
+
 // Whether a profile offers a game: every game for "all", picture pairs
 // always, otherwise the games of its list.
 bool isGameAllowed(const Profile &profile, const QString &gameId);

@@ -5,6 +5,7 @@
 #include "support/failingstore.h"
 #include "support/logcapture.h"
 #include "support/tempstore.h"
+#include <QFile>
 
 using namespace kelvara;
 using namespace kelvara::test;
@@ -107,4 +108,18 @@ TEST(ProfileService, SwitchingStoresPublishesAndIgnoresUnknownIds)
     EXPECT_TRUE(broken.switchProfile("chess"));
     EXPECT_EQ(broken.profile().id, QStringLiteral("chess"));
     EXPECT_TRUE(log.contains("ProfileContext save failed:"));
+}
+
+TEST(Profiles, EveryProfileHasItsBadgeAndLogo)
+{
+    for (const data::Profile &p : data::profiles()) {
+        SCOPED_TRACE(p.id.toStdString());
+        EXPECT_TRUE(QFile::exists(data::profileBadge(p.id)));
+        EXPECT_TRUE(QFile::exists(data::logoForProfile(p.id)));
+    }
+    EXPECT_EQ(data::logoForProfile("kids"), QStringLiteral(":/images/logos/logo_3.svg"));
+    EXPECT_EQ(data::logoForProfile("women"), QStringLiteral(":/images/logos/logo_0.svg"));
+    EXPECT_EQ(data::logoForProfile("nobody"), QStringLiteral(":/images/logos/logo_6.svg"));
+    EXPECT_TRUE(data::profileBadge("").isEmpty());
+    EXPECT_TRUE(data::profileBadge("nobody").isEmpty());
 }
