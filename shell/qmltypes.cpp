@@ -24,9 +24,33 @@ ThemeObject::ThemeObject(QObject *parent) : QObject(parent) { apply(); }
 ThemeObject *ThemeObject::create(QQmlEngine *engine, QJSEngine *)
 {
     auto *t = new ThemeObject(nullptr);
-    if (AppContext *ctx = AppContext::of(engine))
+    if (AppContext *ctx = AppContext::of(engine)) {
         t->setProfile(ctx->profileId, ctx->darkOverride);
+        t->useStore(ctx->store);
+    }
     return t;
+}
+
+void ThemeObject::useStore(KeyValueStore *store)
+{
+    m_store = store;
+    if (!store)
+        return;
+    const KvValue v = store->get(QStringLiteral("kelvara_colorblind"));
+    if (v.ok && v.value && (*v.value == QLatin1String("true")) != m_colorblind) {
+        m_colorblind = !m_colorblind;
+        emit changed();
+    }
+}
+
+void ThemeObject::setColorblind(bool on)
+{
+    if (on == m_colorblind)
+        return;
+    m_colorblind = on;
+    if (m_store)
+        m_store->set(QStringLiteral("kelvara_colorblind"), on ? QStringLiteral("true") : QStringLiteral("false"));
+    emit changed();
 }
 
 void ThemeObject::setProfile(const QString &profileId, bool darkOverride)

@@ -3,6 +3,7 @@
 // theme's colours, the language, the catalogue and sound feedback. Figures
 // come to the screens formatted by their game.
 #include "core/i18n.h"
+#include "core/kvstore.h"
 #include <QColor>
 #include <QObject>
 #include <QQmlEngine>
@@ -36,6 +37,8 @@ class ThemeObject : public QObject {
     Q_PROPERTY(QColor success READ success NOTIFY changed)
     Q_PROPERTY(QColor error READ error NOTIFY changed)
     Q_PROPERTY(QColor warning READ warning NOTIFY changed)
+    // The colour-blind palettes of the card sort and the Tower of London.
+    Q_PROPERTY(bool colorblind READ colorblind WRITE setColorblind NOTIFY changed)
 public:
     explicit ThemeObject(QObject *parent);
     static ThemeObject *create(QQmlEngine *engine, QJSEngine *);
@@ -53,6 +56,12 @@ public:
     // Flips between light and dark for this run.
     Q_INVOKABLE void toggleTheme();
     void setProfile(const QString &profileId, bool darkOverride);
+    bool colorblind() const { return m_colorblind; }
+    // Changes at once and is stored ("true"/"false"; a failed write is
+    // ignored).
+    void setColorblind(bool on);
+    // Reads the stored colour-blind choice ("true" means on).
+    void useStore(KeyValueStore *store);
     // Dark text on gradients brighter than 0.62, white text on the others.
     Q_INVOKABLE bool useDarkText(const QVariantList &gradient) const;
     // The gradient colour that stays visible as a tint on the surface.
@@ -66,6 +75,8 @@ private:
     QString m_profile = QStringLiteral("free");
     int m_override = -1; // -1 none, 0 light, 1 dark
     bool m_dark = false;
+    bool m_colorblind = false;
+    KeyValueStore *m_store = nullptr;
     QColor m_p[10];
 };
 
