@@ -209,17 +209,21 @@ QString keyBefore(const QByteArray &bytes, qsizetype offset)
     return found;
 }
 
-bool hasLoneSurrogate(const QString &text)
+// The position of the first UTF-16 surrogate without its partner; -1 when
+// there is none.
+qsizetype loneSurrogateAt(const QString &text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             ++i;
         else if (c.isSurrogate())
-            return true;
+            return i;
     }
-    return false;
+    return -1;
 }
+
+bool hasLoneSurrogate(const QString &text) { return loneSurrogateAt(text) >= 0; }
 
 // Whether a JSON value holds a text (key or string, at any depth) that
 // UTF-8 cannot carry. A string that is itself a JSON document (the stored
@@ -289,16 +293,12 @@ RestoreResult restoreBackupJSON(KeyValueStore &store, const QString &text, const
     }
     // A lone surrogate in the text itself would turn into '?' on the way to
     // UTF-8: refused here, where its place is still known.
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            ++i;
-        } else if (c.isSurrogate()) {
-            RestoreResult r;
-            r.errorKey = QStringLiteral("backupBadText");
-            r.errorValues = {{QStringLiteral("key"), keyBefore(text.left(i).toUtf8(), i * 3)}};
-            return r;
-        }
+    if (const qsizetype i = loneSurrogateAt(text); i >= 0) {
+        RestoreResult r;
+        r.errorKey = QStringLiteral("backupBadText");
+        const QByteArray head = text.left(i).toUtf8();
+        r.errorValues = {{QStringLiteral("key"), keyBefore(head, head.size())}};
+        return r;
     }
     return restoreBackupBytes(store, text.toUtf8(), appVersion, clock, safetyDir);
 }

@@ -9,6 +9,9 @@ namespace kelvara {
 namespace {
 QString entryOf(const QString &gameId, const QString &levelKey) { return gameId + QLatin1Char(':') + levelKey; }
 
+QString compactText(const QJsonObject &o) { return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)); }
+QString compactText(const QJsonArray &a) { return QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact)); }
+
 std::optional<double> number(const QJsonObject &o, const QString &key)
 {
     const QJsonValue v = o.value(key);
@@ -232,7 +235,7 @@ LevelCheckOutcome LevelService::checkAndMaybeUnlock(const QString &person, bool 
             QJsonObject counts = progress.value.toObject();
             if (counts.value(entry).toInt(0) != 0 || !counts.contains(entry)) {
                 counts.insert(entry, 0);
-                write(progressKey, progress, QString::fromUtf8(QJsonDocument(counts).toJson(QJsonDocument::Compact)));
+                write(progressKey, progress, compactText(counts));
             }
         }
         return out;
@@ -243,7 +246,7 @@ LevelCheckOutcome LevelService::checkAndMaybeUnlock(const QString &person, bool 
         QJsonObject counts = progress.value.toObject();
         const int done = counts.value(entry).toInt(0) + 1;
         counts.insert(entry, done);
-        write(progressKey, progress, QString::fromUtf8(QJsonDocument(counts).toJson(QJsonDocument::Compact)));
+        write(progressKey, progress, compactText(counts));
         if (done < needed) {
             out.consecutiveDone = done;
             out.consecutiveNeeded = needed;
@@ -252,7 +255,7 @@ LevelCheckOutcome LevelService::checkAndMaybeUnlock(const QString &person, bool 
     }
     // 7: unlocked, stored and announced.
     set.append(entry);
-    if (!write(unlocksKey, unlocks, QString::fromUtf8(QJsonDocument(set).toJson(QJsonDocument::Compact))))
+    if (!write(unlocksKey, unlocks, compactText(set)))
         return out;
     out.unlockedLevel = target.key;
     if (m_listener)
