@@ -3,9 +3,10 @@ import QtQuick
 import QtQuick.Controls
 import Kelvara
 
-// Home: the games by category.
+// Home: the active profile's games by category.
 Item {
     id: home
+    readonly property var profile: Profiles.active
     Rectangle { anchors.fill: parent; color: Theme.background }
     Rectangle {
         width: parent.width
@@ -29,14 +30,58 @@ Item {
             y: 24
             spacing: 22
 
-            Column {
-                spacing: 4
-                Text { text: "Kelvara"; color: Theme.text; font.pixelSize: 38; font.weight: Font.Black; font.letterSpacing: -0.5 }
-                Text { text: L.t("trainYourBrain"); color: Theme.textSecondary; font.pixelSize: 17 }
+            Item {
+                width: parent.width
+                height: 44
+                // The active profile's word mark.
+                Image {
+                    objectName: "homeLogo"
+                    source: home.profile.logo
+                    width: 190
+                    height: 44
+                    sourceSize.height: 88
+                    fillMode: Image.PreserveAspectFit
+                    horizontalAlignment: Image.AlignLeft
+                    smooth: true
+                }
+                // Who the player is training as.
+                Rectangle {
+                    objectName: "profileChip"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    height: 36
+                    radius: 18
+                    width: chipRow.implicitWidth + 20
+                    color: Theme.surface
+                    border.color: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.55)
+                    border.width: 1.5
+                    Row {
+                        id: chipRow
+                        anchors.centerIn: parent
+                        spacing: 8
+                        Image {
+                            source: home.profile.badge
+                            width: 24
+                            height: 24
+                            sourceSize.width: 48
+                            sourceSize.height: 48
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        Text {
+                            objectName: "profileChipName"
+                            text: L.t(home.profile.nameKey)
+                            color: Theme.text
+                            font.pixelSize: 14
+                            font.weight: Font.DemiBold
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                    }
+                }
             }
+            Text { text: L.t("trainYourBrain"); color: Theme.textSecondary; font.pixelSize: 17 }
 
             Repeater {
-                model: Catalogue.sections
+                model: Profiles.sections
                 delegate: Column {
                     id: section
                     required property var modelData

@@ -4,6 +4,7 @@
 #include "core/i18n.h"
 #include "core/log.h"
 #include "core/preset.h"
+#include "core/profileservice.h"
 #include "core/qttimerhost.h"
 #include "core/sessionstore.h"
 #include "core/virtualtime.h"
@@ -55,8 +56,12 @@ void GameSession::attach(const GameServices &services, const QVariantMap &params
         }
     if (m_gameId.isEmpty())
         log::warn(QStringLiteral("A game session without a catalogue entry:"), className);
+    // The level lock follows the language of its texts and the person
+    // whose unlocks it shows.
     if (m_services.language)
-        m_languageWatch = connect(m_services.language, &LanguageState::changed, this, &GameSession::loadLevels);
+        connect(m_services.language, &LanguageState::changed, this, &GameSession::loadLevels);
+    if (m_services.profiles)
+        connect(m_services.profiles, &ProfileService::changed, this, &GameSession::loadLevels);
     emit gameChanged();
     ready();
 }
@@ -233,6 +238,8 @@ void GameSession::finish(const GameRecord &record, const QList<ResultFigure> &fi
     } catch (const std::exception &e) {
         log::warn(QStringLiteral("Error saving session:"), QString::fromStdString(e.what()));
     }
+    // The play may have opened a level: the next configuration offers it.
+    loadLevels();
     emit resultChanged();
     setPhase(Result);
 }

@@ -143,7 +143,6 @@ private:
     void cancelTimers();
     GameServices m_services;
     std::unique_ptr<TimerHost> m_timers;
-    QMetaObject::Connection m_languageWatch;
     bool m_attached = false;
     Phase m_phase = Intro;
     QString m_gameId;

@@ -12,6 +12,7 @@ namespace kelvara {
 
 class SessionStore;
 class LanguageState;
+class ProfileService;
 class VirtualTime;
 
 struct GameServices {
@@ -22,6 +23,8 @@ struct GameServices {
     SessionStore *sessions = nullptr;
     LevelProgression *levels = nullptr;
     const ActiveProfile *profile = nullptr;
+    // Watched for switches: level unlocks belong to the profile's person.
+    ProfileService *profiles = nullptr;
     LanguageState *language = nullptr;
     // Set when the run's time is virtual: demonstrations move it.
     VirtualTime *virtualTime = nullptr;

@@ -3,8 +3,8 @@
 
 namespace kelvara {
 
-ProfileService::ProfileService(KeyValueStore *store, ActiveProfile *published)
-    : m_store(store), m_published(published), m_profile(&data::defaultProfile())
+ProfileService::ProfileService(KeyValueStore *store, ActiveProfile *published, QObject *parent)
+    : QObject(parent), m_store(store), m_published(published), m_profile(&data::defaultProfile())
 {
     activate(*m_profile);
 }
@@ -17,8 +17,7 @@ void ProfileService::activate(const data::Profile &p)
         m_published->profileId = p.id;
         m_published->themed = p.themed();
     }
-    if (m_listener)
-        m_listener();
+    emit changed();
 }
 
 void ProfileService::load()

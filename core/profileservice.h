@@ -5,15 +5,16 @@
 #include "../data/profiles.h"
 #include "activeprofile.h"
 #include "kvstore.h"
-#include <functional>
+#include <QObject>
 
 namespace kelvara {
 
 inline const QString kActiveProfileKey = QStringLiteral("kelvara_active_profile");
 
-class ProfileService {
+class ProfileService : public QObject {
+    Q_OBJECT
 public:
-    ProfileService(KeyValueStore *store, ActiveProfile *published);
+    ProfileService(KeyValueStore *store, ActiveProfile *published, QObject *parent = nullptr);
 
     // Start-up: the default profile until the stored choice is read; a
     // retired id of an earlier release makes (and stores) the default; an id
@@ -24,8 +25,9 @@ public:
     // Makes a profile active and stores its id; false (and nothing changes)
     // for an id that is no profile. A failed write keeps it for this run.
     bool switchProfile(const QString &id);
-    // Called after every change of the active profile.
-    void setChangeListener(std::function<void()> listener) { m_listener = std::move(listener); }
+signals:
+    // After every change of the active profile, once it is published.
+    void changed();
 
 private:
     void activate(const data::Profile &p);
@@ -33,7 +35,6 @@ private:
     ActiveProfile *m_published;
     const data::Profile *m_profile;
     bool m_ready = false;
-    std::function<void()> m_listener;
 };
 
 } // namespace kelvara

@@ -31,4 +31,23 @@ for lang in ${LANGS:-en ru es pt hi zh de}; do
   done
 done
 shot "schulte-help-en" en --route /games/schulte --click introHelp
+# A new user: the larger sizes locked with the hint, then a qualifying play
+# announced by the level toast.
+FRESH="$(mktemp -d)"
+trap 'rm -rf "$DATA" "$FRESH"' EXIT
+for lang in ${LANGS:-en ru zh}; do
+  for theme in light dark; do
+    flag=""; [ "$theme" = dark ] && flag="--dark"
+    rm -rf "${FRESH:?}"/*
+    DATA="$FRESH" shot "schulte-config-locked-$lang-$theme" "$lang" --route /games/schulte --click introStart $flag
+    DATA="$FRESH" shot "level-toast-$lang-$theme" "$lang" --route "/games/schulte?wu=1" --click @solve --virtual-time $flag
+  done
+done
+# Home under three profiles, each in its own look (the switch is stored, so
+# these come last).
+for lang in ${LANGS:-en ru zh}; do
+  for profile in chess kids tavrel; do
+    shot "home-$profile-$lang" "$lang" --route / --profile "$profile"
+  done
+done
 echo "Screenshots in $OUT"

@@ -16,6 +16,7 @@ GameServices AppContext::gameServices() const
     s.sessions = sessions;
     s.levels = levels;
     s.profile = profile;
+    s.profiles = profiles;
     s.language = language;
     s.virtualTime = virtualTime;
     return s;

@@ -15,6 +15,7 @@ class QQmlEngine;
 namespace kelvara {
 
 class SessionStore;
+class ProfileService;
 class Router;
 class UpdateGate;
 class LevelNews;
@@ -32,6 +33,7 @@ struct AppContext {
     RandomSource *random = nullptr;
     LevelProgression *levels = nullptr;
     ActiveProfile *profile = nullptr;
+    ProfileService *profiles = nullptr;
     Router *router = nullptr;
     sound::SoundService *sound = nullptr;
     UpdateGate *updateGate = nullptr;
@@ -39,8 +41,7 @@ struct AppContext {
     LanguageState *language = nullptr;
     VirtualTime *virtualTime = nullptr; // set when the run's time is virtual
     std::function<std::unique_ptr<TimerHost>()> makeTimers;
-    QString profileId = QStringLiteral("free");
-    bool darkOverride = false;
+    bool darkOverride = false; // dark at start whatever the profile's mood
 
     // What a game is handed.
     GameServices gameServices() const;

@@ -116,7 +116,7 @@ bool DataHost::open(const QString &dataDir, QString *error)
     m_ctx.levelNews = m_levelNews.get();
     m_ctx.profile = &m_profile;
     m_ctx.sound = m_sound.get();
-    m_ctx.profileId = m_profiles->profile().id;
+    m_ctx.profiles = m_profiles.get();
     m_ctx.makeTimers = [] { return std::make_unique<QtTimerHost>(); };
     m_language = std::make_unique<LanguageState>();
     m_ctx.language = m_language.get();
@@ -203,7 +203,6 @@ bool AppHost::start(const HostOptions &o, QString *error)
             *error = QStringLiteral("Unknown profile: %1").arg(o.profile);
             return false;
         }
-        ctx.profileId = o.profile;
     }
     ctx.language->setCode(m_data.startLanguageFor(o.language));
     ctx.darkOverride = o.dark;

@@ -1,11 +1,14 @@
 #include "qmltypes.h"
 #include "appcontext.h"
+#include "core/cosmetics.h"
 #include "core/i18n.h"
 #include "core/log.h"
+#include "core/profileservice.h"
 #include "core/routes.h"
 #include "core/sound/soundservice.h"
 #include "core/theme.h"
 #include "data/catalogue.h"
+#include "data/profiles.h"
 
 namespace kelvara {
 
@@ -25,8 +28,8 @@ ThemeObject *ThemeObject::create(QQmlEngine *engine, QJSEngine *)
 {
     auto *t = new ThemeObject(nullptr);
     if (AppContext *ctx = AppContext::of(engine)) {
-        t->setProfile(ctx->profileId, ctx->darkOverride);
         t->useStore(ctx->store);
+        t->followProfiles(ctx->profiles, ctx->darkOverride);
     }
     return t;
 }
@@ -53,10 +56,31 @@ void ThemeObject::setColorblind(bool on)
     emit changed();
 }
 
+void ThemeObject::followProfiles(ProfileService *profiles, bool darkOverride)
+{
+    if (!profiles)
+        return;
+    setProfile(profiles->profile().id, darkOverride);
+    connect(profiles, &ProfileService::changed, this, [this, profiles] { setProfile(profiles->profile().id, false); });
+}
+
 void ThemeObject::setProfile(const QString &profileId, bool darkOverride)
 {
+    if (profileId != m_profile)
+        m_cosmetic.clear();
     m_profile = profileId;
     m_override = darkOverride ? 1 : -1;
+    refreshCosmeticAccent();
+}
+
+void ThemeObject::refreshCosmeticAccent()
+{
+    if (m_store) {
+        bool failed = false;
+        const auto accent = CosmeticService(m_store).getEquippedAccent(m_profile, &failed);
+        if (!failed)
+            m_cosmetic = accent.value_or(QString());
+    }
     apply();
 }
 
@@ -70,7 +94,7 @@ void ThemeObject::apply()
 {
     const ProfileLook look = lookForProfile(m_profile);
     m_dark = m_override == 1 || (m_override == -1 && look.dark);
-    const Palette p = palette(m_dark, look.accent);
+    const Palette p = palette(m_dark, m_cosmetic.isEmpty() ? look.accent : m_cosmetic);
     const QString names[10] = {p.background, p.surface, p.card,    p.text,  p.textSecondary,
                                p.primary,    p.border,  p.success, p.error, p.warning};
     for (int i = 0; i < 10; ++i)
@@ -140,29 +164,50 @@ QVariantMap catalogueEntryMap(const data::Game &g)
                        {QStringLiteral("picture"), picture.isEmpty() ? QString() : QStringLiteral("qrc") + picture}};
 }
 
-CatalogueObject::CatalogueObject(QObject *parent) : QObject(parent)
+namespace {
+// The categories in their order with the games of each that `keep`
+// accepts and home lists; categories left empty are left out.
+QVariantList catalogueSections(const QHash<QString, QVariantMap> &entries,
+                               const std::function<bool(const QString &)> &keep)
 {
-    // The catalogue never changes during a run: its QML form is built once.
+    QVariantList out;
     const auto &cat = data::Catalogue::builtIn();
-    for (const auto &g : cat.games()) {
-        const QVariantMap m = catalogueEntryMap(g);
-        m_games.append(m);
-        m_byId.insert(g.id, m);
-    }
     for (const auto &c : cat.categories()) {
         QVariantList games;
         for (const auto &g : cat.games())
-            if (g.category == c.id && !g.hideFromMenu)
-                games.append(m_byId.value(g.id));
+            if (g.category == c.id && !g.hideFromMenu && keep(g.id))
+                games.append(entries.value(g.id));
         if (games.isEmpty())
             continue;
-        m_sections.append(QVariantMap{{QStringLiteral("id"), c.id},
-                                      {QStringLiteral("titleKey"), c.titleKey},
-                                      {QStringLiteral("icon"), c.icon},
-                                      {QStringLiteral("color"), c.color},
-                                      {QStringLiteral("games"), games}});
+        out.append(QVariantMap{{QStringLiteral("id"), c.id},
+                               {QStringLiteral("titleKey"), c.titleKey},
+                               {QStringLiteral("icon"), c.icon},
+                               {QStringLiteral("color"), c.color},
+                               {QStringLiteral("games"), games}});
     }
-    const auto counts = cat.counts();
+    return out;
+}
+
+const QHash<QString, QVariantMap> &catalogueEntries()
+{
+    static const QHash<QString, QVariantMap> entries = [] {
+        QHash<QString, QVariantMap> out;
+        for (const auto &g : data::Catalogue::builtIn().games())
+            out.insert(g.id, catalogueEntryMap(g));
+        return out;
+    }();
+    return entries;
+}
+} // namespace
+
+CatalogueObject::CatalogueObject(QObject *parent) : QObject(parent)
+{
+    // The catalogue never changes during a run: its QML form is built once.
+    m_byId = catalogueEntries();
+    for (const auto &g : data::Catalogue::builtIn().games())
+        m_games.append(m_byId.value(g.id));
+    m_sections = catalogueSections(m_byId, [](const QString &) { return true; });
+    const auto counts = data::Catalogue::builtIn().counts();
     for (auto it = counts.begin(); it != counts.end(); ++it)
         m_counts.insert(it.key(), it.value());
 }
@@ -187,6 +232,60 @@ QVariant CatalogueObject::helpFor(const QString &path) const
     return QVariantMap{{QStringLiteral("nameKey"), h->nameKey},
                        {QStringLiteral("skillKey"), h->skillKey},
                        {QStringLiteral("introKey"), h->introKey}};
+}
+
+namespace {
+QVariantMap profileMap(const data::Profile &p)
+{
+    const QString badge = data::profileBadge(p.id);
+    return QVariantMap{{QStringLiteral("id"), p.id},
+                       {QStringLiteral("person"), p.person},
+                       {QStringLiteral("displayName"), p.displayName},
+                       {QStringLiteral("emoji"), p.emoji},
+                       {QStringLiteral("color"), p.color},
+                       {QStringLiteral("nameKey"), QStringLiteral("profileName_") + p.id},
+                       {QStringLiteral("descKey"), QStringLiteral("profileDesc_") + p.id},
+                       {QStringLiteral("sessionMinutes"), p.sessionMinutes},
+                       {QStringLiteral("tier"), p.tier},
+                       {QStringLiteral("badge"), badge.isEmpty() ? QString() : QStringLiteral("qrc") + badge},
+                       {QStringLiteral("logo"), QStringLiteral("qrc") + data::logoForProfile(p.id)},
+                       {QStringLiteral("warmupEnabled"), p.warmupEnabled},
+                       {QStringLiteral("financialEnabled"), p.financialEnabled},
+                       {QStringLiteral("assessmentEnabled"), p.assessmentEnabled}};
+}
+} // namespace
+
+ProfilesObject::ProfilesObject(ProfileService *service, QObject *parent) : QObject(parent), m_service(service)
+{
+    for (const data::Profile &p : data::profiles())
+        m_profiles.append(profileMap(p));
+    if (m_service)
+        connect(m_service, &ProfileService::changed, this, &ProfilesObject::rebuild);
+    rebuild();
+}
+
+ProfilesObject *ProfilesObject::create(QQmlEngine *engine, QJSEngine *)
+{
+    const AppContext *ctx = AppContext::of(engine);
+    return new ProfilesObject(ctx ? ctx->profiles : nullptr, nullptr);
+}
+
+const data::Profile &ProfilesObject::current() const
+{
+    return m_service ? m_service->profile() : data::defaultProfile();
+}
+
+QVariantMap ProfilesObject::active() const { return profileMap(current()); }
+
+bool ProfilesObject::isGameAllowed(const QString &gameId) const { return data::isGameAllowed(current(), gameId); }
+
+bool ProfilesObject::switchProfile(const QString &id) { return m_service && m_service->switchProfile(id); }
+
+void ProfilesObject::rebuild()
+{
+    const data::Profile &p = current();
+    m_sections = catalogueSections(catalogueEntries(), [&p](const QString &id) { return data::isGameAllowed(p, id); });
+    emit changed();
 }
 
 SoundObject *SoundObject::create(QQmlEngine *engine, QJSEngine *)

@@ -13,9 +13,11 @@
 namespace kelvara {
 
 struct AppContext;
+class ProfileService;
 namespace data {
 struct Game;
-}
+struct Profile;
+} // namespace data
 
 // A catalogue entry as screens read it: {id, nameKey, descKey, skillKey,
 // gradient, icon, route, category, hideFromMenu, introKey, benefits,
@@ -39,6 +41,10 @@ class ThemeObject : public QObject {
     Q_PROPERTY(QColor warning READ warning NOTIFY changed)
     // The colour-blind palettes of the card sort and the Tower of London.
     Q_PROPERTY(bool colorblind READ colorblind WRITE setColorblind NOTIFY changed)
+    // True while the look is the profile's own (no flip this run).
+    Q_PROPERTY(bool themeFromProfile READ themeFromProfile NOTIFY changed)
+    // The accent bought in the shop and worn by this profile; empty: none.
+    Q_PROPERTY(QString cosmeticAccent READ cosmeticAccent NOTIFY changed)
 public:
     explicit ThemeObject(QObject *parent);
     static ThemeObject *create(QQmlEngine *engine, QJSEngine *);
@@ -55,12 +61,22 @@ public:
     QColor warning() const { return m_p[9]; }
     // Flips between light and dark for this run.
     Q_INVOKABLE void toggleTheme();
+    bool themeFromProfile() const { return m_override == -1; }
+    QString cosmeticAccent() const { return m_cosmetic; }
+    // Re-reads the profile's equipped accent (the shop asks after equipping
+    // or removing one); a store that cannot be read keeps the current one.
+    Q_INVOKABLE void refreshCosmeticAccent();
+    // The look of a profile: its mood (dark when `darkOverride`), its accent
+    // or the one it wears; any flip of the previous profile is cleared.
     void setProfile(const QString &profileId, bool darkOverride);
+    // Follows the active profile from now on.
+    void followProfiles(ProfileService *profiles, bool darkOverride);
     bool colorblind() const { return m_colorblind; }
     // Changes at once and is stored ("true"/"false"; a failed write is
     // ignored).
     void setColorblind(bool on);
-    // Reads the stored colour-blind choice ("true" means on).
+    // Reads the stored colour-blind choice ("true" means on); the accents
+    // worn are read from the same store.
     void useStore(KeyValueStore *store);
     // Dark text on gradients brighter than 0.62, white text on the others.
     Q_INVOKABLE bool useDarkText(const QVariantList &gradient) const;
@@ -76,6 +92,7 @@ private:
     int m_override = -1; // -1 none, 0 light, 1 dark
     bool m_dark = false;
     bool m_colorblind = false;
+    QString m_cosmetic;
     KeyValueStore *m_store = nullptr;
     QColor m_p[10];
 };
@@ -135,6 +152,41 @@ private:
     QVariantList m_sections;
     QVariantMap m_counts;
     QHash<QString, QVariantMap> m_byId;
+};
+
+// The training profiles for screens: the active one, the list to pick from
+// and the catalogue's sections reduced to the games the active one offers.
+class ProfilesObject : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Profiles)
+    QML_SINGLETON
+    // {id, person, displayName, emoji, color, nameKey, descKey,
+    //  sessionMinutes, tier, badge, logo, warmupEnabled, financialEnabled,
+    //  assessmentEnabled}
+    Q_PROPERTY(QVariantMap active READ active NOTIFY changed)
+    Q_PROPERTY(QVariantList profiles READ profiles CONSTANT)
+    // As Catalogue.sections, with only the active profile's games.
+    Q_PROPERTY(QVariantList sections READ sections NOTIFY changed)
+public:
+    ProfilesObject(ProfileService *service, QObject *parent);
+    static ProfilesObject *create(QQmlEngine *engine, QJSEngine *);
+    QVariantMap active() const;
+    QVariantList profiles() const { return m_profiles; }
+    QVariantList sections() const { return m_sections; }
+    Q_INVOKABLE bool isGameAllowed(const QString &gameId) const;
+    // Makes the profile active and stores it; false for an id that is no
+    // profile (nothing changes).
+    Q_INVOKABLE bool switchProfile(const QString &id);
+
+signals:
+    void changed();
+
+private:
+    void rebuild();
+    const data::Profile &current() const;
+    ProfileService *m_service;
+    QVariantList m_profiles;
+    QVariantList m_sections;
 };
 
 // Sound feedback of the controls and screens; silent when sound is off or

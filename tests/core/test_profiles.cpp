@@ -92,7 +92,7 @@ TEST(ProfileService, SwitchingStoresPublishesAndIgnoresUnknownIds)
     ProfileService service(temp.store.get(), &published);
     service.load();
     int changes = 0;
-    service.setChangeListener([&] { ++changes; });
+    QObject::connect(&service, &ProfileService::changed, [&] { ++changes; });
     EXPECT_FALSE(service.switchProfile("nobody"));
     EXPECT_EQ(service.profile().id, QStringLiteral("free"));
     EXPECT_TRUE(service.switchProfile("kids"));

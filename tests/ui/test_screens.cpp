@@ -43,17 +43,18 @@ protected:
         settle();
     }
     // Waits until the stack has no transition running and the screen's
-    // items are in place.
+    // items are in place; a screen that never settles shows in the checks
+    // that follow.
     void settle()
     {
         QQuickItem *stack = findAny(host.window()->contentItem(), "screenStack");
-        QTest::qWaitFor([&] { return !stack || !stack->property("busy").toBool(); }, 3000);
+        static_cast<void>(QTest::qWaitFor([&] { return !stack || !stack->property("busy").toBool(); }, 3000));
     }
     // Waits for a visible item of that name.
     QQuickItem *waitItem(const QString &name)
     {
         QQuickItem *found = nullptr;
-        QTest::qWaitFor([&] { return (found = item(name)) != nullptr; }, 3000);
+        static_cast<void>(QTest::qWaitFor([&] { return (found = item(name)) != nullptr; }, 3000));
         return found;
     }
     QQuickItem *item(const QString &name) { return findVisible(host.window()->contentItem(), name); }

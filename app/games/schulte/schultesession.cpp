@@ -49,7 +49,14 @@ SchulteSession::SchulteSession(QObject *parent) : GameSession(parent)
         s.color = id == QLatin1String("color");
         change(s);
     });
-    connect(this, &GameSession::levelsChanged, this, &SchulteSession::refreshOptions);
+    connect(this, &GameSession::levelsChanged, this, [this] {
+        // A size chosen before the unlocks changed (another profile's person)
+        // moves down to the largest one still open; a preset keeps its size.
+        if (!isPreset())
+            while (m_settings.size > kMinSize && isLevelLocked(QStringLiteral("%1x%1").arg(m_settings.size)))
+                --m_settings.size;
+        refreshOptions();
+    });
     refreshOptions();
 }
 

@@ -3,6 +3,7 @@
 // again offers it.
 #include "app/games/schulte/schultesession.h"
 #include "components/gamesession.h"
+#include "core/profileservice.h"
 #include "shell/apphost.h"
 #include "support/items.h"
 #include <QQuickItem>
@@ -41,6 +42,13 @@ QStringList openSizes(SchulteSession *s)
             out << o.id;
     return out;
 }
+QString selectedSize(SchulteSession *s)
+{
+    for (const Option &o : s->sizeOptions()->options())
+        if (o.selected)
+            return o.id;
+    return {};
+}
 } // namespace
 
 TEST(SchulteLevels, AQualifyingPlayShowsTheToastAndOpensTheNextSize)
@@ -61,6 +69,17 @@ TEST(SchulteLevels, AQualifyingPlayShowsTheToastAndOpensTheNextSize)
             return label && label->property("text").toString() == QStringLiteral("6×6");
         }));
         EXPECT_TRUE(host.warnings().isEmpty()) << host.warnings().join("\n").toStdString();
+
+        // Unlocks belong to the profile's person: another profile finds 6x6
+        // locked again, with the size chosen moved back to an open one.
+        s->openConfig();
+        s->sizeOptions()->choose("6");
+        ASSERT_EQ(selectedSize(s), QStringLiteral("6"));
+        ASSERT_TRUE(host.data().profiles()->switchProfile("kids"));
+        EXPECT_EQ(openSizes(s), QStringList{"5"});
+        EXPECT_EQ(selectedSize(s), QStringLiteral("5"));
+        ASSERT_TRUE(host.data().profiles()->switchProfile("free"));
+        EXPECT_EQ(openSizes(s), QStringList({"5", "6"}));
     }
     AppHost again;
     SchulteSession *s = openSchulte(again, dir.path(), QStringLiteral("/games/schulte"));
