@@ -3,10 +3,39 @@ import QtQuick
 import QtQuick.Controls
 import Kelvara
 
-// Home: the active profile's games by category.
-Item {
+// Home: the active profile with its switcher, tokens, level and streak,
+// the daily check-in, the eye-gym shortcut and the profile's games by
+// category.
+FocusScope {
     id: home
+    objectName: "homeScreen"
     readonly property var profile: Profiles.active
+    readonly property bool redirecting: session.needsOnboarding()
+    focus: true
+
+    HomeSession {
+        id: session
+        onStreakAwarded: (streak, awarded) => streakToast.show(streak, awarded)
+        onLevelUp: (level, titleKey) => levelUp.show(level, titleKey)
+    }
+
+    // Each time home comes into view: the check-in and the balance, after
+    // the first frame is on screen; the melody plays while home is shown.
+    StackView.onActivated: {
+        if (home.redirecting)
+            return
+        visitTimer.restart()
+        session.setInView(true)
+    }
+    Timer { id: visitTimer; interval: 0; onTriggered: session.visit() }
+    Timer { id: redirectTimer; interval: 0; onTriggered: Router.replace("/onboarding") }
+    StackView.onDeactivated: session.setInView(false)
+    Component.onCompleted: {
+        if (home.redirecting)
+            redirectTimer.start()
+    }
+    Component.onDestruction: session.setInView(false)
+
     Rectangle { anchors.fill: parent; color: Theme.background }
     Rectangle {
         width: parent.width
@@ -23,17 +52,18 @@ Item {
         contentHeight: column.implicitHeight + 48
         boundsBehavior: Flickable.StopAtBounds
         ScrollIndicator.vertical: ScrollIndicator {}
+        visible: !home.redirecting
         Column {
             id: column
             width: Math.min(flick.width - 32, 1100)
             x: (flick.width - width) / 2
-            y: 24
-            spacing: 22
+            y: 20
+            spacing: 18
 
+            // First row: the word mark and the token pill.
             Item {
                 width: parent.width
-                height: 44
-                // The active profile's word mark.
+                height: 52
                 Image {
                     objectName: "homeLogo"
                     source: home.profile.logo
@@ -44,41 +74,132 @@ Item {
                     horizontalAlignment: Image.AlignLeft
                     smooth: true
                 }
-                // Who the player is training as.
-                Rectangle {
-                    objectName: "profileChip"
+                TokenPill {
                     anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    height: 36
-                    radius: 18
-                    width: chipRow.implicitWidth + 20
-                    color: Theme.surface
-                    border.color: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.55)
-                    border.width: 1.5
-                    Row {
-                        id: chipRow
-                        anchors.centerIn: parent
-                        spacing: 8
-                        Image {
-                            source: home.profile.badge
-                            width: 24
-                            height: 24
-                            sourceSize.width: 48
-                            sourceSize.height: 48
-                            anchors.verticalCenter: parent.verticalCenter
+                    tokens: session.tokens
+                    level: session.level
+                    streak: session.streak
+                    percent: session.levelPercent
+                    onClicked: Router.push("/shop")
+                }
+            }
+
+            // Second row: the profile chip and the round buttons.
+            Item {
+                width: parent.width
+                height: Math.max(chipColumn.implicitHeight, 44)
+                Column {
+                    id: chipColumn
+                    spacing: 6
+                    width: parent.width - buttons.width - 12
+                    AbstractButton {
+                        id: chip
+                        objectName: "profileChip"
+                        height: 38
+                        width: Math.min(parent.width, chipRow.implicitWidth + 22)
+                        focusPolicy: Qt.StrongFocus
+                        Keys.onReturnPressed: clicked()
+                        Keys.onEnterPressed: clicked()
+                        Accessible.name: L.t("a11ySwitchProfile") + ": " + L.t(home.profile.nameKey)
+                        onClicked: { Sound.hapticTap(); switcher.open() }
+                        HoverHandler { cursorShape: Qt.PointingHandCursor }
+                        background: Rectangle {
+                            radius: 19
+                            color: Theme.surface
+                            border.color: chip.visualFocus ? Theme.text : Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.55)
+                            border.width: chip.visualFocus ? 2.5 : 1.5
+                            scale: chip.pressed ? 0.96 : (chip.hovered ? 1.02 : 1)
+                            Behavior on scale { SpringAnimation { spring: 5; damping: 0.35 } }
                         }
-                        Text {
-                            objectName: "profileChipName"
-                            text: L.t(home.profile.nameKey)
-                            color: Theme.text
-                            font.pixelSize: 14
-                            font.weight: Font.DemiBold
-                            anchors.verticalCenter: parent.verticalCenter
+                        Item {
+                            anchors.fill: parent
+                            Row {
+                                id: chipRow
+                                anchors.verticalCenter: parent.verticalCenter
+                                x: 8
+                                spacing: 8
+                                Item {
+                                    width: 26
+                                    height: 26
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    Image {
+                                        anchors.fill: parent
+                                        visible: home.profile.badge !== ""
+                                        source: home.profile.badge
+                                        sourceSize.width: 52
+                                        sourceSize.height: 52
+                                    }
+                                    Text {
+                                        anchors.centerIn: parent
+                                        visible: home.profile.badge === ""
+                                        text: home.profile.emoji
+                                        font.pixelSize: 18
+                                    }
+                                }
+                                Text {
+                                    objectName: "profileChipName"
+                                    text: L.t(home.profile.nameKey)
+                                    color: Theme.text
+                                    font.pixelSize: 15
+                                    font.weight: Font.DemiBold
+                                    anchors.verticalCenter: parent.verticalCenter
+                                }
+                                Icon { name: "chevron-down"; color: Theme.textSecondary; size: 16; anchors.verticalCenter: parent.verticalCenter }
+                            }
                         }
+                    }
+                    Text {
+                        width: parent.width
+                        text: L.t("trainYourBrain") + " · " + L.t("homeSwitchHint")
+                        color: Theme.textSecondary
+                        font.pixelSize: 14
+                        elide: Text.ElideRight
+                    }
+                }
+                Row {
+                    id: buttons
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    spacing: 8
+                    IconButton {
+                        objectName: "homeProfileButton"
+                        glyph: "person-circle"
+                        iconColor: Theme.readableAccent([home.profile.color, Theme.primary])
+                        accessibleName: L.t("a11ySwitchProfile")
+                        onClicked: switcher.open()
+                    }
+                    IconButton {
+                        objectName: "homeAchievementsButton"
+                        glyph: "trophy"
+                        iconColor: "#fbbf24"
+                        accessibleName: L.t("a11yAchievements")
+                        onClicked: Router.push("/achievements")
+                    }
+                    IconButton {
+                        objectName: "homeShopButton"
+                        glyph: "bag-handle"
+                        accessibleName: L.t("homeShop")
+                        onClicked: Router.push("/shop")
+                    }
+                    IconButton {
+                        objectName: "homeStatisticsButton"
+                        glyph: "stats-chart"
+                        accessibleName: L.t("statistics")
+                        onClicked: Router.push("/statistics")
+                    }
+                    IconButton {
+                        objectName: "homeSettingsButton"
+                        glyph: "settings-outline"
+                        accessibleName: L.t("settings")
+                        onClicked: Router.push("/settings")
                     }
                 }
             }
-            Text { text: L.t("trainYourBrain"); color: Theme.textSecondary; font.pixelSize: 17 }
+
+            // Eye gymnastics is not in the game list: this is its way in.
+            EyeGymCard {
+                width: parent.width
+            }
 
             Repeater {
                 model: Profiles.sections
@@ -128,4 +249,81 @@ Item {
             }
         }
     }
+
+    // The day's streak award, near the top, not pressable.
+    Rectangle {
+        id: streakToast
+        objectName: "streakToast"
+        property string text
+        function show(streak, awarded) {
+            text = L.tf("homeStreakToast", { streak: streak, awarded: awarded })
+            visible = true
+            streakTimer.restart()
+        }
+        visible: false
+        z: 20
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: visible ? 24 : -height
+        Behavior on y { NumberAnimation { duration: 220; easing.type: Easing.OutBack } }
+        width: streakLabel.implicitWidth + 32
+        height: 42
+        radius: 21
+        color: "#ef4444"
+        Text {
+            id: streakLabel
+            objectName: "streakToastLabel"
+            anchors.centerIn: parent
+            text: streakToast.text
+            color: "#ffffff"
+            font.pixelSize: 16
+            font.weight: Font.Bold
+        }
+        Timer { id: streakTimer; interval: 2600; onTriggered: streakToast.visible = false }
+    }
+
+    // A new player level, centred above everything, not pressable.
+    Rectangle {
+        id: levelUp
+        objectName: "levelUpOverlay"
+        property int level
+        property string titleKey
+        function show(newLevel, key) {
+            level = newLevel
+            titleKey = key
+            visible = true
+            levelTimer.restart()
+        }
+        visible: false
+        z: 30
+        anchors.centerIn: parent
+        width: 280
+        height: 220
+        radius: 28
+        color: "#f59e0b"
+        scale: visible ? 1 : 0.6
+        Behavior on scale { NumberAnimation { duration: 260; easing.type: Easing.OutBack } }
+        Column {
+            anchors.centerIn: parent
+            spacing: 6
+            Text { anchors.horizontalCenter: parent.horizontalCenter; text: "⭐"; font.pixelSize: 64 }
+            Text {
+                objectName: "levelUpLabel"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: L.tf("levelUpTitle", { level: levelUp.level })
+                color: "#ffffff"
+                font.pixelSize: 28
+                font.weight: Font.Black
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: levelUp.titleKey !== "" ? L.t(levelUp.titleKey) : ""
+                color: "#ffffff"
+                font.pixelSize: 17
+                font.weight: Font.DemiBold
+            }
+        }
+        Timer { id: levelTimer; interval: 2200; onTriggered: levelUp.visible = false }
+    }
+
+    ProfileSwitcher { id: switcher }
 }

@@ -54,6 +54,8 @@ Window {
         id: stack
         objectName: "screenStack"
         anchors.fill: parent
+        // The current screen holds the keyboard focus.
+        focus: true
         background: Rectangle { color: Theme.background }
         pushEnter: Transition {
             NumberAnimation { property: "x"; from: stack.width; to: 0; duration: 260; easing.type: Easing.OutCubic }

@@ -7,7 +7,7 @@ import Kelvara
 // the result card, switched by the session's phase. A game supplies its
 // session, its options page and its play page; each page is created with
 // `session` and `accent` set.
-Item {
+FocusScope {
     id: screen
     required property GameSession session
     property Component configPage
@@ -15,6 +15,12 @@ Item {
     readonly property var gradient: session.gradient
     // The accent of choices and figures: the game's first colour.
     readonly property color accent: gradient[0]
+    focus: true
+    // Escape leaves as the back button does, from any phase.
+    Keys.onEscapePressed: {
+        screen.session.leave()
+        Router.goBackOrHome()
+    }
 
     Rectangle { anchors.fill: parent; color: Theme.background }
 

@@ -1,5 +1,6 @@
 #include "routes.h"
 #include "gameregistry.h"
+#include <QHash>
 #include <QUrlQuery>
 
 namespace kelvara {
@@ -19,8 +20,21 @@ QString normalise(QString path)
 // catalogue routes, none for any other path.
 QString screenFor(const QString &path)
 {
-    if (path == QLatin1String("/"))
-        return QStringLiteral("app/HomeScreen.qml");
+    // The screens other than games; those still being built show the
+    // coming-soon screen.
+    static const QHash<QString, QString> screens = {
+        {QStringLiteral("/"), QStringLiteral("app/HomeScreen.qml")},
+        {QStringLiteral("/onboarding"), QStringLiteral("app/OnboardingScreen.qml")},
+        {QStringLiteral("/statistics"), QStringLiteral("app/ComingSoonScreen.qml")},
+        {QStringLiteral("/settings"), QStringLiteral("app/ComingSoonScreen.qml")},
+        {QStringLiteral("/achievements"), QStringLiteral("app/ComingSoonScreen.qml")},
+        {QStringLiteral("/shop"), QStringLiteral("app/ComingSoonScreen.qml")},
+        {QStringLiteral("/warmup-bridge"), QStringLiteral("app/ComingSoonScreen.qml")},
+        {QStringLiteral("/warmup-complete"), QStringLiteral("app/ComingSoonScreen.qml")},
+        {QStringLiteral("/assessment-result"), QStringLiteral("app/ComingSoonScreen.qml")},
+    };
+    if (const auto it = screens.constFind(path); it != screens.constEnd())
+        return *it;
     const data::Game *g = data::Catalogue::builtIn().byRoute(path);
     if (!g)
         return {};

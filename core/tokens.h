@@ -52,6 +52,13 @@ public:
     bool spendTokens(const QString &profileId, int cost);
     CheckIn dailyCheckIn(const QString &profileId);
     int getStreak(const QString &profileId);
+    // Forgets what was read: the next call reads the store again (after a
+    // restore wrote other balances).
+    void reload()
+    {
+        m_loaded = false;
+        m_writable = true;
+    }
 
 private:
     void load();

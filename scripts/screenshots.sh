@@ -8,10 +8,10 @@ OUT="${1:-build/screenshots}"
 mkdir -p "$OUT"
 DATA="$(mktemp -d)"
 trap 'rm -rf "$DATA"' EXIT
-# Every Schulte size open for the default person, so that the larger grids
-# can be chosen as a user who has earned them would.
+# A user past the onboarding with every Schulte size open for the default
+# person, so that the larger grids can be chosen as one who earned them.
 cat > "$DATA/levels.json" <<'JSON'
-{"app":"Kelvara-Backup","format":1,"data":{"kelvara_level_unlocks_\u0413\u043e\u0441\u0442\u044c":
+{"app":"Kelvara-Backup","format":1,"data":{"kelvara_onboarded":"true","kelvara_level_unlocks_\u0413\u043e\u0441\u0442\u044c":
  "[\"schulte_table:6x6\",\"schulte_table:7x7\",\"schulte_table:8x8\",\"schulte_table:9x9\",\"schulte_table:10x10\"]"}}
 JSON
 "$BIN" --data-dir "$DATA" --import-backup "$DATA/levels.json" >/dev/null

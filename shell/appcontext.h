@@ -7,6 +7,7 @@
 #include "core/kvstore.h"
 #include "core/progressseams.h"
 #include "core/seams.h"
+#include <QObject>
 #include <functional>
 #include <memory>
 
@@ -16,6 +17,7 @@ namespace kelvara {
 
 class SessionStore;
 class ProfileService;
+class TokenService;
 class Router;
 class UpdateGate;
 class LevelNews;
@@ -24,6 +26,15 @@ class VirtualTime;
 namespace sound {
 class SoundService;
 }
+
+// News of the stored data as a whole.
+class DataEvents : public QObject {
+    Q_OBJECT
+signals:
+    // A restore wrote other data: whatever was read from the store is
+    // read again.
+    void reloaded();
+};
 
 struct AppContext {
     KeyValueStore *store = nullptr;
@@ -34,6 +45,11 @@ struct AppContext {
     LevelProgression *levels = nullptr;
     ActiveProfile *profile = nullptr;
     ProfileService *profiles = nullptr;
+    TokenService *tokens = nullptr;
+    DataEvents *events = nullptr;
+    QString dataDir; // where restores keep the data as it was
+    // Reads again what the services hold from the store (after a restore).
+    std::function<void()> reloadStored;
     Router *router = nullptr;
     sound::SoundService *sound = nullptr;
     UpdateGate *updateGate = nullptr;

@@ -117,10 +117,22 @@ bool DataHost::open(const QString &dataDir, QString *error)
     m_ctx.profile = &m_profile;
     m_ctx.sound = m_sound.get();
     m_ctx.profiles = m_profiles.get();
+    m_ctx.tokens = m_tokens.get();
+    m_ctx.events = &m_events;
+    m_ctx.dataDir = m_dataDir;
+    m_ctx.reloadStored = [this] { reloadStored(); };
     m_ctx.makeTimers = [] { return std::make_unique<QtTimerHost>(); };
     m_language = std::make_unique<LanguageState>();
     m_ctx.language = m_language.get();
     return true;
+}
+
+void DataHost::reloadStored()
+{
+    m_tokens->reload();
+    m_sound->reload();
+    m_profiles->load();
+    emit m_events.reloaded();
 }
 
 void installFonts()

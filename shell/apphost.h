@@ -19,6 +19,7 @@ class LanguageState;
 class VirtualTime;
 class SessionStore;
 class ProfileService;
+class TokenService;
 class LevelNews;
 class RemoteSync;
 class RemoteTable;
@@ -64,7 +65,7 @@ public:
     SessionStore *sessions() const { return m_sessions.get(); }
     ProfileService *profiles() const { return m_profiles.get(); }
     RemoteSync *remote() const { return m_remote.get(); }
-    TokenLedger *tokens() const { return m_tokens.get(); }
+    TokenService *tokens() const { return m_tokens.get(); }
     sound::SoundService *sound() const { return m_sound.get(); }
     QtAudioOut *audio() const { return m_audio.get(); }
     QNetworkAccessManager *network() const { return m_nam.get(); }
@@ -76,6 +77,9 @@ public:
     // Switches the games to virtual time (before the interface loads).
     void useVirtualTime();
     QString dataDir() const { return m_dataDir; }
+    // After a restore: tokens, sound settings and the active profile are
+    // read again, and the interface is told.
+    void reloadStored();
 
 private:
     QString m_dataDir;
@@ -87,7 +91,7 @@ private:
     std::unique_ptr<RemoteSync> m_remote;
     std::unique_ptr<SessionStore> m_sessions;
     std::unique_ptr<LevelProgression> m_levels;
-    std::unique_ptr<TokenLedger> m_tokens;
+    std::unique_ptr<TokenService> m_tokens;
     std::unique_ptr<QtAudioOut> m_audio;
     std::unique_ptr<QtTimerHost> m_soundTimers;
     std::unique_ptr<sound::SoundService> m_sound;
@@ -96,6 +100,7 @@ private:
     ActiveProfile m_profile;
     std::unique_ptr<ProfileService> m_profiles;
     std::unique_ptr<LevelNews> m_levelNews;
+    DataEvents m_events;
     AppContext m_ctx;
 };
 

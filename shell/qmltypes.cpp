@@ -30,6 +30,11 @@ ThemeObject *ThemeObject::create(QQmlEngine *engine, QJSEngine *)
     if (AppContext *ctx = AppContext::of(engine)) {
         t->useStore(ctx->store);
         t->followProfiles(ctx->profiles, ctx->darkOverride);
+        if (ctx->events)
+            QObject::connect(ctx->events, &DataEvents::reloaded, t, [t, store = ctx->store] {
+                t->useStore(store);
+                t->refreshCosmeticAccent();
+            });
     }
     return t;
 }
@@ -246,6 +251,9 @@ QVariantMap profileMap(const data::Profile &p)
                        {QStringLiteral("nameKey"), QStringLiteral("profileName_") + p.id},
                        {QStringLiteral("descKey"), QStringLiteral("profileDesc_") + p.id},
                        {QStringLiteral("sessionMinutes"), p.sessionMinutes},
+                       // The range alone ("10-25"): screens add the unit of
+                       // the interface language.
+                       {QStringLiteral("minutes"), p.sessionMinutes.section(QLatin1Char(' '), 0, 0)},
                        {QStringLiteral("tier"), p.tier},
                        {QStringLiteral("badge"), badge.isEmpty() ? QString() : QStringLiteral("qrc") + badge},
                        {QStringLiteral("logo"), QStringLiteral("qrc") + data::logoForProfile(p.id)},
@@ -257,8 +265,11 @@ QVariantMap profileMap(const data::Profile &p)
 
 ProfilesObject::ProfilesObject(ProfileService *service, QObject *parent) : QObject(parent), m_service(service)
 {
-    for (const data::Profile &p : data::profiles())
+    for (const data::Profile &p : data::profiles()) {
         m_profiles.append(profileMap(p));
+        if (p.tier != QLatin1String("owner"))
+            m_switchable.append(m_profiles.last());
+    }
     if (m_service)
         connect(m_service, &ProfileService::changed, this, &ProfilesObject::rebuild);
     rebuild();
@@ -281,10 +292,14 @@ bool ProfilesObject::isGameAllowed(const QString &gameId) const { return data::i
 
 bool ProfilesObject::switchProfile(const QString &id) { return m_service && m_service->switchProfile(id); }
 
+QVariantList sectionsForProfile(const data::Profile &p)
+{
+    return catalogueSections(catalogueEntries(), [&p](const QString &id) { return data::isGameAllowed(p, id); });
+}
+
 void ProfilesObject::rebuild()
 {
-    const data::Profile &p = current();
-    m_sections = catalogueSections(catalogueEntries(), [&p](const QString &id) { return data::isGameAllowed(p, id); });
+    m_sections = sectionsForProfile(current());
     emit changed();
 }
 

@@ -154,6 +154,10 @@ private:
     QHash<QString, QVariantMap> m_byId;
 };
 
+// The catalogue's sections (as CatalogueObject::sections) with only the
+// games a profile offers.
+QVariantList sectionsForProfile(const data::Profile &profile);
+
 // The training profiles for screens: the active one, the list to pick from
 // and the catalogue's sections reduced to the games the active one offers.
 class ProfilesObject : public QObject {
@@ -161,10 +165,12 @@ class ProfilesObject : public QObject {
     QML_NAMED_ELEMENT(Profiles)
     QML_SINGLETON
     // {id, person, displayName, emoji, color, nameKey, descKey,
-    //  sessionMinutes, tier, badge, logo, warmupEnabled, financialEnabled,
-    //  assessmentEnabled}
+    //  sessionMinutes, minutes (the range without its unit), tier, badge,
+    //  logo, warmupEnabled, financialEnabled, assessmentEnabled}
     Q_PROPERTY(QVariantMap active READ active NOTIFY changed)
     Q_PROPERTY(QVariantList profiles READ profiles CONSTANT)
+    // The profiles a user switches between: all but the owner's.
+    Q_PROPERTY(QVariantList switchable READ switchable CONSTANT)
     // As Catalogue.sections, with only the active profile's games.
     Q_PROPERTY(QVariantList sections READ sections NOTIFY changed)
 public:
@@ -172,6 +178,7 @@ public:
     static ProfilesObject *create(QQmlEngine *engine, QJSEngine *);
     QVariantMap active() const;
     QVariantList profiles() const { return m_profiles; }
+    QVariantList switchable() const { return m_switchable; }
     QVariantList sections() const { return m_sections; }
     Q_INVOKABLE bool isGameAllowed(const QString &gameId) const;
     // Makes the profile active and stores it; false for an id that is no
@@ -186,6 +193,7 @@ private:
     const data::Profile &current() const;
     ProfileService *m_service;
     QVariantList m_profiles;
+    QVariantList m_switchable;
     QVariantList m_sections;
 };
 

@@ -26,6 +26,18 @@ void SoundService::load()
     m_pack = value(3).value_or(QString());
 }
 
+void SoundService::reload()
+{
+    m_loaded = false;
+    m_sound = true;
+    m_haptic = true;
+    m_music = false;
+    m_pack.clear();
+    load();
+    if (!m_music)
+        stopMusic();
+}
+
 void SoundService::store(const QString &key, const QString &value)
 {
     if (m_store)

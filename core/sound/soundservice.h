@@ -43,6 +43,9 @@ public:
 
     // Reads the four settings once (later calls do nothing).
     void load();
+    // Reads them again (after a restore wrote other ones); the melody
+    // stops when music is now off.
+    void reload();
     bool soundEnabled();
     void setSoundEnabled(bool on);
     bool hapticEnabled();

@@ -39,6 +39,20 @@ git-merge disc arrow-forward-circle scan navigate git-network time chatbubbles
 person-circle bag-handle stats-chart settings-outline moon sunny volume-high
 volume-mute musical-notes musical-notes-outline play-circle-outline
 cloud-download-outline cloud-upload-outline star-outline flame
+albums-outline analytics-outline apps-outline arrow-undo-outline
+briefcase-outline bulb-outline call-outline car-outline cart-outline
+cash-outline chatbubbles-outline construct-outline create-outline
+cube-outline flash-off-outline football-outline git-branch-outline
+git-merge-outline grid-outline hand-left-outline hand-right-outline
+happy-outline heart-circle-outline heart-dislike-outline heart-outline
+images-outline language-outline layers-outline link-outline list-outline
+locate-outline map-outline navigate-outline options-outline
+pause-circle-outline people-outline pulse-outline rocket-outline scan-outline
+school-outline shapes-outline shield-checkmark-outline shield-outline
+speedometer-outline sunny-outline swap-horizontal-outline sync-outline
+trending-up-outline wallet-outline document-text-outline bar-chart-outline
+clipboard-outline copy-outline folder-open-outline save-outline chevron-back
+close-circle
 """.split()
 
 BLACK = "#000000"

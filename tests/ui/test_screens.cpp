@@ -10,6 +10,7 @@
 #include "shell/apphost.h"
 #include "shell/router.h"
 #include "support/items.h"
+#include "support/seed.h"
 #include "support/testhttpserver.h"
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -31,6 +32,7 @@ class Screens : public ::testing::Test {
 protected:
     void open(const QString &route, QSize size = QSize(1000, 800))
     {
+        ASSERT_TRUE(kelvara::test::markOnboarded(dir.path()));
         HostOptions o;
         o.dataDir = dir.path();
         o.route = route;

@@ -1,0 +1,67 @@
+#include "homesession.h"
+#include "appcontext.h"
+#include "appstate.h"
+#include "core/log.h"
+#include "core/profileservice.h"
+#include "core/sound/soundservice.h"
+#include "core/tokens.h"
+#include <cmath>
+
+namespace kelvara {
+
+HomeSession::HomeSession(QObject *parent) : QObject(parent) {}
+
+void HomeSession::attach(AppContext *ctx) { m_ctx = ctx; }
+
+void HomeSession::classBegin() { attach(AppContext::of(qmlEngine(this))); }
+
+bool HomeSession::needsOnboarding() const
+{
+    if (!m_ctx || !m_ctx->store)
+        return false;
+    const KvValue v = m_ctx->store->get(kOnboardedKey);
+    return v.ok && v.value != QStringLiteral("true");
+}
+
+void HomeSession::visit()
+{
+    if (!m_ctx || !m_ctx->tokens || !m_ctx->profiles)
+        return;
+    const QString profile = m_ctx->profiles->profile().id;
+    auto play = [this](const char *motif) {
+        if (m_ctx->sound)
+            m_ctx->sound->play(QLatin1String(motif));
+    };
+    const CheckIn in = m_ctx->tokens->dailyCheckIn(profile);
+    m_streak = in.streak;
+    if (in.isNew && in.awarded > 0) {
+        play("sndStreak");
+        emit streakAwarded(in.streak, in.awarded);
+    }
+    const int balance = m_ctx->tokens->getTokens(profile);
+    if (m_tokens && balance > *m_tokens)
+        play("sndToken");
+    const LevelInfo info = levelInfo(balance);
+    const bool rose = m_level && info.level > *m_level;
+    m_tokens = balance;
+    m_level = info.level;
+    m_titleKey = info.titleKey;
+    m_percent = info.span ? int(std::lround(100 * info.progress)) : -1;
+    emit changed();
+    if (rose) {
+        play("sndLevelUp");
+        emit levelUp(info.level, info.titleKey);
+    }
+}
+
+void HomeSession::setInView(bool inView)
+{
+    if (!m_ctx || !m_ctx->sound)
+        return;
+    if (inView)
+        m_ctx->sound->startMusic();
+    else
+        m_ctx->sound->stopMusic();
+}
+
+} // namespace kelvara
