@@ -24,6 +24,9 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.65) }
     enter: Transition { NumberAnimation { property: "y"; from: root.windowHeight; to: root.windowHeight - root.height; duration: 260; easing.type: Easing.OutCubic } }
+    // The slide-in leaves y at the height the sheet had when it began; the
+    // sheet then follows its content again.
+    onOpened: y = Qt.binding(() => root.windowHeight - root.height)
     exit: Transition { NumberAnimation { property: "y"; from: root.y; to: root.windowHeight; duration: 200; easing.type: Easing.InCubic } }
     background: Item {
         Rectangle {

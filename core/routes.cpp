@@ -25,7 +25,7 @@ QString screenFor(const QString &path)
     static const QHash<QString, QString> screens = {
         {QStringLiteral("/"), QStringLiteral("app/HomeScreen.qml")},
         {QStringLiteral("/onboarding"), QStringLiteral("app/OnboardingScreen.qml")},
-        {QStringLiteral("/statistics"), QStringLiteral("app/ComingSoonScreen.qml")},
+        {QStringLiteral("/statistics"), QStringLiteral("app/StatisticsScreen.qml")},
         {QStringLiteral("/settings"), QStringLiteral("app/ComingSoonScreen.qml")},
         {QStringLiteral("/achievements"), QStringLiteral("app/ComingSoonScreen.qml")},
         {QStringLiteral("/shop"), QStringLiteral("app/ComingSoonScreen.qml")},

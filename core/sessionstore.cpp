@@ -311,29 +311,59 @@ QJsonObject SessionStore::saveSession(const QJsonObject &record, int *tokensCred
 
 QList<QJsonObject> SessionStore::getSessions() { return readList().list; }
 
+QList<QJsonObject> SessionStore::getSessionsOf(const QString &gameType)
+{
+    const StatSource src = statSource(gameType.isNull() ? QStringLiteral("") : gameType);
+    QList<qint64> seqs;
+    seqs.reserve(src.rows.size());
+    for (const auto &r : src.rows)
+        seqs.append(r.seq);
+    return seqs.isEmpty() ? QList<QJsonObject>{} : src.records(seqs);
+}
+
+namespace {
+// The figures of one game type gathered row by row: counts and sums, and
+// the five fastest valid times (the earlier session first on equal times).
+struct StatAccumulator {
+    GameStats stats;
+    int valid = 0;
+    QList<std::pair<double, qint64>> best; // (time, seq), fastest first
+
+    void add(const SessionStatRow &r)
+    {
+        ++stats.totalSessions;
+        stats.totalScore += r.score.value_or(0);
+        if (!isValidTime(r.time))
+            return;
+        ++valid;
+        stats.totalTime += *r.time;
+        if (best.size() == 5 && *r.time >= best.last().first)
+            return;
+        auto at = std::upper_bound(best.begin(), best.end(), *r.time,
+                                   [](double t, const std::pair<double, qint64> &b) { return t < b.first; });
+        best.insert(at, {*r.time, r.seq});
+        if (best.size() > 5)
+            best.removeLast();
+    }
+    GameStats finish(QList<qint64> *bestSeqs)
+    {
+        stats.averageTime = valid ? stats.totalTime / valid : 0;
+        stats.averageScore = stats.totalSessions ? stats.totalScore / stats.totalSessions : 0;
+        for (const auto &b : std::as_const(best))
+            bestSeqs->append(b.second);
+        return stats;
+    }
+};
+} // namespace
+
 GameStats SessionStore::statsFromRows(const QString &gameType, const QList<SessionStatRow> &rows,
                                       QList<qint64> *bestSeqs)
 {
-    GameStats s;
-    s.gameType = gameType;
-    int valid = 0;
-    QList<const SessionStatRow *> timed;
-    for (const auto &r : rows) {
-        ++s.totalSessions;
-        s.totalScore += r.score.value_or(0);
-        if (isValidTime(r.time)) {
-            ++valid;
-            s.totalTime += *r.time;
-            timed.append(&r);
-        }
-    }
-    s.averageTime = valid ? s.totalTime / valid : 0;
-    s.averageScore = s.totalSessions ? s.totalScore / s.totalSessions : 0;
-    std::stable_sort(timed.begin(), timed.end(),
-                     [](const SessionStatRow *a, const SessionStatRow *b) { return *a->time < *b->time; });
-    for (int i = 0; i < std::min<qsizetype>(5, timed.size()); ++i)
-        bestSeqs->append(timed[i]->seq);
-    return s;
+    StatAccumulator acc;
+    acc.stats.gameType = gameType;
+    for (const auto &r : rows)
+        acc.add(r);
+    return acc.finish(bestSeqs);
 }
 
 namespace {
@@ -402,29 +432,47 @@ GameStats SessionStore::getStats(const QString &gameType)
     return s;
 }
 
-QList<GameStats> SessionStore::getAllStats()
+QList<GameStats> SessionStore::getAllStats(QHash<QString, QList<double>> *scores)
 {
-    // One pass over the rows, grouped by type in order of first occurrence.
+    // One pass over the rows, each added to its type's figures; types in
+    // catalogue order, then the others in order of first occurrence.
     const StatSource src = statSource(QString());
-    QHash<QString, QList<SessionStatRow>> byType;
-    QStringList order = data::gameIds();
+    QHash<QString, qsizetype> index;
+    QList<StatAccumulator> accs;
+    for (const QString &type : data::gameIds()) {
+        index.insert(type, accs.size());
+        accs.append(StatAccumulator{});
+        accs.last().stats.gameType = type;
+    }
+    QString lastType;
+    qsizetype last = -1;
+    QList<double> *lastScores = nullptr;
     for (const auto &r : src.rows) {
         if (r.gameType.isEmpty())
             continue;
-        auto it = byType.find(r.gameType);
-        if (it == byType.end()) {
-            it = byType.insert(r.gameType, {});
-            if (!order.contains(r.gameType))
-                order << r.gameType;
+        // Rows of one type often follow each other: the shared text of the
+        // previous row is compared first.
+        if (last < 0 || (!r.gameType.isSharedWith(lastType) && r.gameType != lastType)) {
+            auto it = index.constFind(r.gameType);
+            if (it == index.constEnd()) {
+                it = index.insert(r.gameType, accs.size());
+                accs.append(StatAccumulator{});
+                accs.last().stats.gameType = r.gameType;
+            }
+            last = *it;
+            lastType = r.gameType;
+            lastScores = scores ? &(*scores)[lastType] : nullptr;
         }
-        it->append(r);
+        accs[last].add(r);
+        if (lastScores)
+            lastScores->append(r.score && std::isfinite(*r.score) ? *r.score : 0.0);
     }
     QList<GameStats> out;
     QList<QList<qint64>> bests;
     QList<qint64> wanted;
-    for (const QString &type : std::as_const(order)) {
+    for (qsizetype i = 0; i < accs.size(); ++i) {
         QList<qint64> best;
-        out.append(statsFromRows(type, byType.value(type), &best));
+        out.append(accs[i].finish(&best));
         bests.append(best);
         wanted += best;
     }

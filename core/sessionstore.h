@@ -46,9 +46,15 @@ public:
     // that the save actually credited go to `tokensCredited`.
     QJsonObject saveSession(const QJsonObject &record, int *tokensCredited = nullptr);
     QList<QJsonObject> getSessions();
+    // The sessions of one game type in stored order, without reading the
+    // others.
+    QList<QJsonObject> getSessionsOf(const QString &gameType);
     std::optional<QJsonObject> getBestResults(const QString &gameType);
     GameStats getStats(const QString &gameType);
-    QList<GameStats> getAllStats();
+    // Every game type's figures; with `scores`, also each type's session
+    // scores in stored order (a score that is no number counts 0), from the
+    // same single read.
+    QList<GameStats> getAllStats(QHash<QString, QList<double>> *scores = nullptr);
     void setSessionListener(Listener listener);
 
     // At start: the one-time copy of older sessions to the remote table, or

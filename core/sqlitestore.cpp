@@ -58,14 +58,18 @@ CREATE TABLE IF NOT EXISTS sessions(
   queued INTEGER NOT NULL DEFAULT 0);
 CREATE INDEX IF NOT EXISTS sessions_by_type ON sessions(game_type);
 CREATE INDEX IF NOT EXISTS sessions_legacy ON sessions(legacy) WHERE legacy = 1;
+CREATE INDEX IF NOT EXISTS sessions_stats ON sessions(seq, game_type, score, time);
 CREATE TABLE IF NOT EXISTS outbox(id TEXT PRIMARY KEY NOT NULL, row TEXT NOT NULL, queued INTEGER NOT NULL,
   refused TEXT);
 )SQL";
 
 // The layout version kept in the file (PRAGMA user_version). Version 2
-// added the sessions' `queued` mark and the outbox's `refused` message; a
-// file of an older version is brought up to date once, at its first open.
-constexpr int kSchemaVersion = 2;
+// added the sessions' `queued` mark and the outbox's `refused` message;
+// version 3 the index that the statistics read instead of the records
+// (their columns in order of storing, a few megabytes against the whole
+// history). A file of an older version is brought up to date once, at its
+// first open.
+constexpr int kSchemaVersion = 3;
 
 } // namespace
 
@@ -533,11 +537,24 @@ std::optional<QList<SessionStatRow>> SqliteStore::statRows(const QString &gameTy
     if (!gameType.isNull())
         bindText(s, 1, gameType);
     QList<SessionStatRow> out;
+    // The few distinct game types are decoded once and shared by their rows.
+    QList<QPair<QByteArray, QString>> types;
+    auto typeOf = [&types](sqlite3_stmt *st) {
+        const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(st, 1));
+        if (!p)
+            return QString();
+        const QByteArrayView bytes(p, sqlite3_column_bytes(st, 1));
+        for (const auto &t : std::as_const(types))
+            if (t.first == bytes)
+                return t.second;
+        types.append({bytes.toByteArray(), QString::fromUtf8(bytes)});
+        return types.last().second;
+    };
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
         SessionStatRow row;
         row.seq = sqlite3_column_int64(s, 0);
-        row.gameType = colText(s, 1);
+        row.gameType = typeOf(s);
         if (sqlite3_column_type(s, 2) != SQLITE_NULL)
             row.score = sqlite3_column_double(s, 2);
         if (sqlite3_column_type(s, 3) != SQLITE_NULL)

@@ -8,6 +8,7 @@
 #include "core/sessionstore.h"
 #include "core/sound/soundservice.h"
 #include "core/sqlitestore.h"
+#include "core/statistics.h"
 #include "data/catalogue.h"
 #include "kelvara_version.h"
 #include "router.h"
@@ -88,6 +89,10 @@ void addOptions(QCommandLineParser &p)
         {QStringLiteral("import-backup"), QStringLiteral("Restore the backup document in FILE."),
          QStringLiteral("FILE")},
         {QStringLiteral("sessions"), QStringLiteral("Print every stored session as a JSON array.")},
+        {QStringLiteral("export-sessions"),
+         QStringLiteral("Write every stored session to FILE: CSV for a .csv name (details flattened to one "
+                        "column per field), else a JSON array."),
+         QStringLiteral("FILE")},
         {QStringLiteral("stats"), QStringLiteral("Print the statistics of every game, or of GAME_ID, as JSON.")},
         {QStringLiteral("sound-check"), QStringLiteral("Play every sound once on the audio output and describe it.")},
     });
@@ -136,6 +141,19 @@ int runDataCommand(QCommandLineParser &p)
         }
         out(QStringLiteral("Restored %1 records: %2").arg(r.restored).arg(r.keys.join(QStringLiteral(", "))));
         out(QStringLiteral("The data as it was before is kept in %1").arg(r.safetyCopy));
+        return 0;
+    }
+    if (p.isSet(QStringLiteral("export-sessions"))) {
+        const QString file = p.value(QStringLiteral("export-sessions"));
+        const QList<QJsonObject> all = sessions.getSessions();
+        const bool csv = file.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+        QSaveFile f(file);
+        if (!f.open(QIODevice::WriteOnly) || f.write(csv ? stats::sessionsCsv(all) : stats::sessionsJson(all)) < 0
+            || !f.commit()) {
+            err(QStringLiteral("Cannot write %1: %2").arg(file, f.errorString()));
+            return 1;
+        }
+        out(QStringLiteral("%1 sessions written to %2").arg(all.size()).arg(file));
         return 0;
     }
     if (p.isSet(QStringLiteral("sessions"))) {
@@ -311,7 +329,8 @@ int runProgram(int argc, char **argv)
 {
     const bool data = hasArg(argc, argv, "--export-backup") || hasArg(argc, argv, "--import-backup")
                       || hasArg(argc, argv, "--sessions") || hasArg(argc, argv, "--stats")
-                      || hasArg(argc, argv, "--version") || hasArg(argc, argv, "--help") || hasArg(argc, argv, "-h");
+                      || hasArg(argc, argv, "--export-sessions") || hasArg(argc, argv, "--version")
+                      || hasArg(argc, argv, "--help") || hasArg(argc, argv, "-h");
     const bool screenshot = hasArg(argc, argv, "--screenshot");
     if (screenshot && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -340,10 +359,11 @@ int runProgram(int argc, char **argv)
             return 0;
         }
         int commands = 0;
-        for (const char *c : {"export-backup", "import-backup", "sessions", "stats"})
+        for (const char *c : {"export-backup", "import-backup", "sessions", "export-sessions", "stats"})
             commands += p.isSet(QLatin1String(c)) ? 1 : 0;
         if (commands != 1) {
-            err(QStringLiteral("Give one of --export-backup, --import-backup, --sessions or --stats"));
+            err(QStringLiteral(
+                "Give one of --export-backup, --import-backup, --sessions, --export-sessions or --stats"));
             return 2;
         }
         return runDataCommand(p);

@@ -76,6 +76,24 @@ TEST(Cli, BackupImportExportAndStatistics)
     const QJsonObject doc = QJsonDocument::fromJson(f.readAll()).object();
     EXPECT_EQ(doc.value("app_version").toString(), QStringLiteral("1.82.0"));
     EXPECT_EQ(doc.value("data").toObject().keys(), QStringList({"kelvara_onboarded", "kelvara_sessions"}));
+
+    // The sessions as a table and as JSON.
+    const QString csv = d.filePath("sessions.csv");
+    const Outcome table = kelvara({"--data-dir", data, "--export-sessions", csv});
+    ASSERT_EQ(table.code, 0) << table.err.toStdString();
+    EXPECT_TRUE(table.out.contains("2 sessions written"));
+    QFile t(csv);
+    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(t.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith("id,game_type,score,time_seconds,difficulty"));
+    EXPECT_TRUE(lines[1].startsWith("a,schulte_table,23,23.4,5x5"));
+    const QString json = d.filePath("sessions.json");
+    ASSERT_EQ(kelvara({"--data-dir", data, "--export-sessions", json}).code, 0);
+    QFile jf(json);
+    ASSERT_TRUE(jf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QJsonDocument::fromJson(jf.readAll()).array().size(), 2);
+    EXPECT_NE(kelvara({"--data-dir", data, "--export-sessions", d.filePath("no/such/dir.csv")}).code, 0);
 }
 
 TEST(Cli, BadInputGivesAMessageAndChangesNothing)

@@ -188,7 +188,7 @@ INSERT INTO outbox VALUES('a', '{"id":"a"}', 1);
         const auto n = store->queueUnqueued([](const QJsonObject &s) { return s; }, &e);
         EXPECT_EQ(n, 1);
     }
-    EXPECT_EQ(userVersion(path), 2);
+    EXPECT_EQ(userVersion(path), 3);
     const QByteArray upgraded = fileBytes(path);
     auto again = SqliteStore::open(path, &e);
     ASSERT_TRUE(again);

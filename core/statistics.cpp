@@ -1,0 +1,136 @@
+#include "statistics.h"
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocale>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+namespace kelvara::stats {
+
+QString figureTime(std::optional<double> seconds, const QString &secondUnit)
+{
+    if (!seconds || !std::isfinite(*seconds) || *seconds < 0 || *seconds > 86400 || *seconds == 0)
+        return QStringLiteral("—");
+    const double x = *seconds;
+    if (x < 1)
+        return QString::number(x, 'f', 1) + secondUnit;
+    if (x < 60)
+        return QString::number(std::lround(std::floor(x))) + secondUnit;
+    const long long whole = std::llround(std::floor(x));
+    return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
+}
+
+double totalPlayTime(const QList<double> &gameTotals)
+{
+    double sum = 0;
+    for (double t : gameTotals)
+        if (std::isfinite(t) && t > 0 && t <= 31536000)
+            sum += t;
+    return sum;
+}
+
+QString playTimeText(double seconds, const QString &hourUnit, const QString &minuteUnit)
+{
+    if (seconds >= 3600)
+        return QString::number(seconds / 3600, 'f', 1) + hourUnit;
+    return QString::number(std::llround(seconds / 60)) + minuteUnit;
+}
+
+std::optional<Trend> trend(const QList<double> &scores)
+{
+    if (scores.size() < 2)
+        return std::nullopt;
+    Trend t;
+    double sum = 0;
+    t.best = scores.first();
+    for (double s : scores) {
+        t.best = std::max(t.best, s);
+        sum += s;
+    }
+    t.scored = t.best > 0;
+    t.mean = std::llround(sum / scores.size());
+    const QList<double> shown = scores.mid(std::max<qsizetype>(0, scores.size() - 12));
+    const auto [lo, hi] = std::minmax_element(shown.begin(), shown.end());
+    const double range = *hi - *lo == 0 ? 1 : *hi - *lo;
+    const qsizetype n = shown.size();
+    for (qsizetype i = 0; i < n; ++i)
+        t.bars.append({5 + int(std::lround((shown[i] - *lo) / range * 19)), 0.35 + double(i) / double(n - 1) * 0.65});
+    return t;
+}
+
+QByteArray sessionsJson(const QList<QJsonObject> &sessions)
+{
+    QJsonArray arr;
+    for (const QJsonObject &s : sessions)
+        arr.append(s);
+    return QJsonDocument(arr).toJson(QJsonDocument::Indented);
+}
+
+namespace {
+QString cellText(const QJsonValue &v)
+{
+    switch (v.type()) {
+    case QJsonValue::String:
+        return v.toString();
+    case QJsonValue::Double: {
+        const double d = v.toDouble();
+        return d == std::floor(d) && std::abs(d) < 1e15 ? QString::number(qint64(d))
+                                                        : QString::number(d, 'g', QLocale::FloatingPointShortest);
+    }
+    case QJsonValue::Bool:
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Array:
+        return QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
+    case QJsonValue::Object:
+        return QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
+    default:
+        return {};
+    }
+}
+
+QString csvCell(const QString &text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n'))
+        && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+} // namespace
+
+QByteArray sessionsCsv(const QList<QJsonObject> &sessions)
+{
+    QStringList fields = {QStringLiteral("id"),           QStringLiteral("game_type"),  QStringLiteral("score"),
+                          QStringLiteral("time_seconds"), QStringLiteral("difficulty"), QStringLiteral("mode"),
+                          QStringLiteral("errors"),       QStringLiteral("timestamp")};
+    QStringList details;
+    for (const QJsonObject &s : sessions) {
+        for (auto it = s.begin(); it != s.end(); ++it)
+            if (it.key() != QLatin1String("details") && !fields.contains(it.key()))
+                fields << it.key();
+        const QJsonObject d = s.value(QStringLiteral("details")).toObject();
+        for (auto it = d.begin(); it != d.end(); ++it)
+            if (!details.contains(it.key()))
+                details << it.key();
+    }
+    QStringList header;
+    for (const QString &f : std::as_const(fields))
+        header << csvCell(f);
+    for (const QString &d : std::as_const(details))
+        header << csvCell(QStringLiteral("details.") + d);
+    QString out = header.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    for (const QJsonObject &s : sessions) {
+        QStringList row;
+        for (const QString &f : std::as_const(fields))
+            row << csvCell(cellText(s.value(f)));
+        const QJsonObject d = s.value(QStringLiteral("details")).toObject();
+        for (const QString &k : std::as_const(details))
+            row << csvCell(cellText(d.value(k)));
+        out += row.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    }
+    return out.toUtf8();
+}
+
+} // namespace kelvara::stats
