@@ -263,7 +263,7 @@ FocusScope {
         defaultSuffix: "csv"
         nameFilters: [L.t("statsFilterCsv") + " (*.csv)", L.t("statsFilterJson") + " (*.json)"]
         onAccepted: {
-            const r = stats.exportSessions(selectedFile.toString())
+            const r = stats.exportSessions("" + selectedFile)
             screen.notice = r.ok ? L.tf("statsExportDone", { count: r.count, file: r.file })
                                  : L.tf("statsExportFailed", { error: r.error || "" })
         }

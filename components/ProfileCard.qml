@@ -10,6 +10,9 @@ AbstractButton {
     property var profile
     property bool active: false
     property bool showBadge: true
+    // A small button that opens everything about the profile (as a long
+    // press does), reachable by keyboard too.
+    property bool showInfo: false
     signal longPressed()
     objectName: "profileCard_" + profile.id
     focusPolicy: Qt.StrongFocus
@@ -87,5 +90,18 @@ AbstractButton {
                 font.weight: Font.DemiBold
             }
         }
+    }
+    IconButton {
+        objectName: "profileInfo_" + card.profile.id
+        visible: card.showInfo
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 8
+        diameter: 30
+        glyph: "information-circle"
+        fill: "transparent"
+        iconColor: card.textColor
+        accessibleName: L.t("profileAbout") + ": " + L.t(card.profile.nameKey)
+        onClicked: card.longPressed()
     }
 }

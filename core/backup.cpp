@@ -189,6 +189,11 @@ QString RestoreResult::message(const QString &language) const
     return errorKey.isEmpty() ? QString() : Dictionaries::builtIn().format(language, errorKey, errorValues);
 }
 
+QString RestorePlan::message(const QString &language) const
+{
+    return errorKey.isEmpty() ? QString() : Dictionaries::builtIn().format(language, errorKey, errorValues);
+}
+
 QString BackupRead::message(const QString &language) const
 {
     return errorKey.isEmpty() ? QString() : Dictionaries::builtIn().format(language, errorKey, errorValues);
@@ -282,74 +287,85 @@ BackupRead readBackupFile(const QString &path)
     return r;
 }
 
-RestoreResult restoreBackupJSON(KeyValueStore &store, const QString &text, const QString &appVersion,
-                                const WallClock &clock, const QString &safetyDir)
+RestorePlan planRestoreText(const QString &text)
 {
+    RestorePlan plan;
     if (text.size() > kMaxBackupBytes) {
-        RestoreResult r;
-        r.errorKey = QStringLiteral("backupTooLarge");
-        r.errorValues = tooLarge();
-        return r;
+        plan.errorKey = QStringLiteral("backupTooLarge");
+        plan.errorValues = tooLarge();
+        return plan;
     }
     // A lone surrogate in the text itself would turn into '?' on the way to
     // UTF-8: refused here, where its place is still known.
     if (const qsizetype i = loneSurrogateAt(text); i >= 0) {
-        RestoreResult r;
-        r.errorKey = QStringLiteral("backupBadText");
+        plan.errorKey = QStringLiteral("backupBadText");
         const QByteArray head = text.left(i).toUtf8();
-        r.errorValues = {{QStringLiteral("key"), keyBefore(head, head.size())}};
-        return r;
+        plan.errorValues = {{QStringLiteral("key"), keyBefore(head, head.size())}};
+        return plan;
     }
-    return restoreBackupBytes(store, text.toUtf8(), appVersion, clock, safetyDir);
+    return planRestoreBytes(text.toUtf8());
 }
 
-RestoreResult restoreBackupBytes(KeyValueStore &store, const QByteArray &bytes, const QString &appVersion,
-                                 const WallClock &clock, const QString &safetyDir)
+RestorePlan planRestoreBytes(const QByteArray &bytes)
 {
-    RestoreResult r;
+    RestorePlan plan;
     if (bytes.size() > kMaxBackupBytes) {
-        r.errorKey = QStringLiteral("backupTooLarge");
-        r.errorValues = tooLarge();
-        return r;
+        plan.errorKey = QStringLiteral("backupTooLarge");
+        plan.errorValues = tooLarge();
+        return plan;
     }
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
     if (err.error == QJsonParseError::IllegalUTF8String) {
-        r.errorKey = QStringLiteral("backupBadText");
-        r.errorValues = {{QStringLiteral("key"), keyBefore(bytes, err.offset)}};
-        return r;
+        plan.errorKey = QStringLiteral("backupBadText");
+        plan.errorValues = {{QStringLiteral("key"), keyBefore(bytes, err.offset)}};
+        return plan;
     }
     if (err.error != QJsonParseError::NoError) {
-        r.errorKey = QStringLiteral("backupNotJson");
-        return r;
+        plan.errorKey = QStringLiteral("backupNotJson");
+        return plan;
     }
     const QJsonObject root = doc.object();
     if (!doc.isObject() || root.value(QStringLiteral("app")).toString() != QLatin1String("Kelvara-Backup")
         || !root.value(QStringLiteral("data")).isObject()) {
-        r.errorKey = QStringLiteral("backupNotKelvara");
-        return r;
+        plan.errorKey = QStringLiteral("backupNotKelvara");
+        return plan;
     }
     const QJsonObject data = root.value(QStringLiteral("data")).toObject();
-    QList<KvPair> pairs;
     for (auto it = data.begin(); it != data.end(); ++it) {
         if (!it.key().startsWith(kPrefix))
             continue;
         if (hasLoneSurrogate(it.key()) || holdsLoneSurrogate(it.value())) {
-            r.errorKey = QStringLiteral("backupBadText");
-            r.errorValues = {{QStringLiteral("key"), it.key()}};
-            return r;
+            plan.errorKey = QStringLiteral("backupBadText");
+            plan.errorValues = {{QStringLiteral("key"), it.key()}};
+            plan.pairs.clear();
+            return plan;
         }
         const QString value = jsonText(it.value());
         const QString problem = checkStoredShape(it.key(), value);
         if (!problem.isEmpty()) {
-            r.errorKey = QStringLiteral("backupBadValue");
-            r.errorValues = {{QStringLiteral("key"), it.key()}, {QStringLiteral("problem"), problem}};
-            return r;
+            plan.errorKey = QStringLiteral("backupBadValue");
+            plan.errorValues = {{QStringLiteral("key"), it.key()}, {QStringLiteral("problem"), problem}};
+            plan.pairs.clear();
+            return plan;
         }
-        pairs.append({it.key(), value});
+        plan.pairs.append({it.key(), value});
     }
-    if (pairs.isEmpty()) {
-        r.errorKey = QStringLiteral("backupNoData");
+    if (plan.pairs.isEmpty()) {
+        plan.errorKey = QStringLiteral("backupNoData");
+        return plan;
+    }
+    plan.exportedAt = root.value(QStringLiteral("exported_at")).toString();
+    return plan;
+}
+
+RestoreResult applyRestore(KeyValueStore &store, const RestorePlan &plan, const QString &appVersion,
+                           const WallClock &clock, const QString &safetyDir)
+{
+    RestoreResult r;
+    if (!plan.ok()) {
+        r.errorKey = plan.errorKey;
+        r.errorValues = plan.errorValues;
         return r;
     }
     // Keep the data as it is now, so that the user can go back.
@@ -370,18 +386,30 @@ RestoreResult restoreBackupBytes(KeyValueStore &store, const QByteArray &bytes, 
         return r;
     }
     r.safetyCopy = path;
-    const KvStatus st = store.multiSet(pairs);
+    const KvStatus st = store.multiSet(plan.pairs);
     if (!st.ok) {
         r.errorKey = QStringLiteral("backupWriteFailed");
         r.errorValues = {{QStringLiteral("error"), st.error}};
         return r;
     }
     r.ok = true;
-    r.restored = int(pairs.size());
-    for (const auto &p : pairs)
+    r.restored = int(plan.pairs.size());
+    for (const auto &p : plan.pairs)
         r.keys << p.first;
     log::info(QStringLiteral("Backup restored: %1 keys; the earlier data is kept in %2").arg(r.restored).arg(path));
     return r;
+}
+
+RestoreResult restoreBackupJSON(KeyValueStore &store, const QString &text, const QString &appVersion,
+                                const WallClock &clock, const QString &safetyDir)
+{
+    return applyRestore(store, planRestoreText(text), appVersion, clock, safetyDir);
+}
+
+RestoreResult restoreBackupBytes(KeyValueStore &store, const QByteArray &bytes, const QString &appVersion,
+                                 const WallClock &clock, const QString &safetyDir)
+{
+    return applyRestore(store, planRestoreBytes(bytes), appVersion, clock, safetyDir);
 }
 
 } // namespace kelvara

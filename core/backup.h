@@ -43,6 +43,24 @@ struct BackupRead {
 // reading it whole (devices and pipes included).
 BackupRead readBackupFile(const QString &path);
 
+// What a restore of a document would write, found without writing: every
+// entry checked as below, or the reason the document is refused.
+struct RestorePlan {
+    QString errorKey; // empty: the document can be restored
+    QVariantMap errorValues;
+    QString message(const QString &language) const;
+    bool ok() const { return errorKey.isEmpty(); }
+    QList<KvPair> pairs; // the `kelvara_` entries, as texts
+    QString exportedAt;  // as the document names it
+};
+RestorePlan planRestoreBytes(const QByteArray &bytes);
+// A document given as text (pasted).
+RestorePlan planRestoreText(const QString &text);
+// Saves the current data as a backup document in `safetyDir`, then writes
+// the plan's entries in one multi-set.
+RestoreResult applyRestore(KeyValueStore &store, const RestorePlan &plan, const QString &appVersion,
+                           const WallClock &clock, const QString &safetyDir);
+
 // Validates the whole document (size, UTF-8 and Unicode text, envelope and
 // the shape of every value of a known key) before anything is written; then
 // saves the current data as a backup document in `safetyDir` and writes all

@@ -26,7 +26,7 @@ QString screenFor(const QString &path)
         {QStringLiteral("/"), QStringLiteral("app/HomeScreen.qml")},
         {QStringLiteral("/onboarding"), QStringLiteral("app/OnboardingScreen.qml")},
         {QStringLiteral("/statistics"), QStringLiteral("app/StatisticsScreen.qml")},
-        {QStringLiteral("/settings"), QStringLiteral("app/ComingSoonScreen.qml")},
+        {QStringLiteral("/settings"), QStringLiteral("app/SettingsScreen.qml")},
         {QStringLiteral("/achievements"), QStringLiteral("app/ComingSoonScreen.qml")},
         {QStringLiteral("/shop"), QStringLiteral("app/ComingSoonScreen.qml")},
         {QStringLiteral("/warmup-bridge"), QStringLiteral("app/ComingSoonScreen.qml")},

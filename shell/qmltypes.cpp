@@ -27,16 +27,21 @@ ThemeObject::ThemeObject(QObject *parent) : QObject(parent) { apply(); }
 ThemeObject *ThemeObject::create(QQmlEngine *engine, QJSEngine *)
 {
     auto *t = new ThemeObject(nullptr);
-    if (AppContext *ctx = AppContext::of(engine)) {
-        t->useStore(ctx->store);
-        t->followProfiles(ctx->profiles, ctx->darkOverride);
-        if (ctx->events)
-            QObject::connect(ctx->events, &DataEvents::reloaded, t, [t, store = ctx->store] {
-                t->useStore(store);
-                t->refreshCosmeticAccent();
-            });
-    }
+    t->attach(AppContext::of(engine));
     return t;
+}
+
+void ThemeObject::attach(AppContext *ctx)
+{
+    if (!ctx)
+        return;
+    useStore(ctx->store);
+    followProfiles(ctx->profiles, ctx->darkOverride);
+    if (ctx->events)
+        connect(ctx->events, &DataEvents::reloaded, this, [this] {
+            useStore(m_store);
+            refreshCosmeticAccent();
+        });
 }
 
 void ThemeObject::useStore(KeyValueStore *store)
@@ -259,7 +264,8 @@ QVariantMap profileMap(const data::Profile &p)
                        {QStringLiteral("logo"), QStringLiteral("qrc") + data::logoForProfile(p.id)},
                        {QStringLiteral("warmupEnabled"), p.warmupEnabled},
                        {QStringLiteral("financialEnabled"), p.financialEnabled},
-                       {QStringLiteral("assessmentEnabled"), p.assessmentEnabled}};
+                       {QStringLiteral("assessmentEnabled"), p.assessmentEnabled},
+                       {QStringLiteral("allGames"), p.allGames}};
 }
 } // namespace
 
@@ -289,6 +295,20 @@ const data::Profile &ProfilesObject::current() const
 QVariantMap ProfilesObject::active() const { return profileMap(current()); }
 
 bool ProfilesObject::isGameAllowed(const QString &gameId) const { return data::isGameAllowed(current(), gameId); }
+
+QVariantList ProfilesObject::gamesOf(const QString &profileId) const
+{
+    QVariantList out;
+    const data::Profile *p = data::profileById(profileId);
+    if (!p || p->allGames)
+        return out;
+    for (const QString &id : p->allowedGames)
+        if (const data::Game *g = data::Catalogue::builtIn().byId(id))
+            out.append(QVariantMap{{QStringLiteral("id"), g->id},
+                                   {QStringLiteral("nameKey"), g->nameKey},
+                                   {QStringLiteral("category"), g->category}});
+    return out;
+}
 
 bool ProfilesObject::switchProfile(const QString &id) { return m_service && m_service->switchProfile(id); }
 

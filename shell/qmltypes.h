@@ -71,6 +71,10 @@ public:
     void setProfile(const QString &profileId, bool darkOverride);
     // Follows the active profile from now on.
     void followProfiles(ProfileService *profiles, bool darkOverride);
+    // The program's theme: its store, its active profile, and a restore
+    // that wrote other data (the colour-blind choice and the accent are
+    // read again).
+    void attach(AppContext *ctx);
     bool colorblind() const { return m_colorblind; }
     // Changes at once and is stored ("true"/"false"; a failed write is
     // ignored).
@@ -166,7 +170,7 @@ class ProfilesObject : public QObject {
     QML_SINGLETON
     // {id, person, displayName, emoji, color, nameKey, descKey,
     //  sessionMinutes, minutes (the range without its unit), tier, badge,
-    //  logo, warmupEnabled, financialEnabled, assessmentEnabled}
+    //  logo, warmupEnabled, financialEnabled, assessmentEnabled, allGames}
     Q_PROPERTY(QVariantMap active READ active NOTIFY changed)
     Q_PROPERTY(QVariantList profiles READ profiles CONSTANT)
     // The profiles a user switches between: all but the owner's.
@@ -181,6 +185,9 @@ public:
     QVariantList switchable() const { return m_switchable; }
     QVariantList sections() const { return m_sections; }
     Q_INVOKABLE bool isGameAllowed(const QString &gameId) const;
+    // The games a profile lists, in its order: [{id, nameKey, category}];
+    // empty for a profile that offers every game.
+    Q_INVOKABLE QVariantList gamesOf(const QString &profileId) const;
     // Makes the profile active and stores it; false for an id that is no
     // profile (nothing changes).
     Q_INVOKABLE bool switchProfile(const QString &id);
