@@ -510,6 +510,12 @@ void SessionStore::startMigration()
         m_d.remote->flush();
         return;
     }
+    // With no remote table there is nowhere to copy to: the history is not
+    // read (a long one takes a while); the copy waits for a configured start.
+    if (!m_d.remote->enabled()) {
+        m_d.remote->flush();
+        return;
+    }
     m_d.remote->migrateLegacy(getSessions());
     m_d.remote->flush();
 }

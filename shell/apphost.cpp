@@ -264,11 +264,13 @@ bool AppHost::start(const HostOptions &o, QString *error)
             if (qEnvironmentVariableIsSet("KELVARA_STARTUP_REPORT"))
                 reportStartup();
             QTimer::singleShot(0, m_gate, &UpdateGate::start);
+            // Sessions saved offline and the one-time copy of older ones go
+            // out once the first screen is shown.
+            QTimer::singleShot(0, this, [this] { m_data.sessions()->startMigration(); });
         });
+    } else {
+        QTimer::singleShot(0, this, [this] { m_data.sessions()->startMigration(); });
     }
-    // Sessions saved offline and the one-time copy of older ones go out
-    // once the interface is up.
-    QTimer::singleShot(0, this, [this] { m_data.sessions()->startMigration(); });
     return true;
 }
 
