@@ -46,17 +46,20 @@ FocusScope {
         }
     }
 
-    Flickable {
-        id: flick
-        anchors.fill: parent
-        contentHeight: column.implicitHeight + 48
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollIndicator.vertical: ScrollIndicator {}
+    // The header rows: word mark, tokens, profile chip, round buttons and
+    // the eye-gym card.
+    Item {
+        id: headerBox
+        objectName: "homeHeader"
+        width: list.width
+        // Moves with the list: at the top it sits in the list's top margin.
+        y: -list.contentY - height
         visible: !home.redirecting
+        height: column.implicitHeight + 38
         Column {
             id: column
-            width: Math.min(flick.width - 32, 1100)
-            x: (flick.width - width) / 2
+            width: list.columnWidth
+            x: (list.width - width) / 2
             y: 20
             spacing: 18
 
@@ -66,6 +69,7 @@ FocusScope {
                 height: 52
                 Image {
                     objectName: "homeLogo"
+                    asynchronous: true
                     source: home.profile.logo
                     width: 190
                     height: 44
@@ -200,54 +204,86 @@ FocusScope {
             EyeGymCard {
                 width: parent.width
             }
+        }
+    }
 
-            Repeater {
-                model: Profiles.sections
-                delegate: Column {
-                    id: section
-                    required property var modelData
-                    objectName: "section_" + modelData.id
-                    width: column.width
-                    spacing: 12
-                    Item {
-                        width: parent.width
-                        height: 28
-                        Row {
-                            anchors.verticalCenter: parent.verticalCenter
-                            spacing: 10
-                            Rectangle { width: 4; height: 18; radius: 2; color: section.modelData.color; anchors.verticalCenter: parent.verticalCenter }
-                            Icon { name: section.modelData.icon; color: section.modelData.color; size: 20; anchors.verticalCenter: parent.verticalCenter }
-                            Text { text: L.t(section.modelData.titleKey); color: Theme.text; font.pixelSize: 20; font.weight: Font.Bold; anchors.verticalCenter: parent.verticalCenter }
-                        }
-                        Rectangle {
-                            anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: Math.max(28, countText.implicitWidth + 16)
-                            height: 24
-                            radius: 12
-                            color: Qt.rgba(Qt.color(section.modelData.color).r, Qt.color(section.modelData.color).g, Qt.color(section.modelData.color).b, 0.16)
-                            Text { id: countText; anchors.centerIn: parent; text: section.modelData.games.length; color: section.modelData.color; font.pixelSize: 13; font.weight: Font.Bold }
-                        }
-                    }
-                    Grid {
-                        id: grid
-                        width: parent.width
-                        columnSpacing: 10
-                        rowSpacing: 10
-                        columns: Math.max(1, Math.floor((width + 10) / (170 + 10)))
-                        readonly property real cardWidth: (width - (columns - 1) * 10) / columns
-                        Repeater {
-                            model: section.modelData.games
-                            delegate: GameCard {
-                                required property var modelData
-                                game: modelData
-                                width: grid.cardWidth
-                            }
-                        }
+    // The sections are made as they scroll into view: a profile with every
+    // game opens as fast as one with a few.
+    ListView {
+        id: list
+        objectName: "homeList"
+        anchors.fill: parent
+        visible: !home.redirecting
+        boundsBehavior: Flickable.StopAtBounds
+        cacheBuffer: 400
+        spacing: 18
+        readonly property real columnWidth: Math.min(width - 32, 1100)
+        ScrollIndicator.vertical: ScrollIndicator {}
+        model: Profiles.sections
+        // The header rows scroll with the sections, above the first one.
+        topMargin: headerBox.height
+        bottomMargin: 32
+        delegate: Column {
+            id: section
+            required property var modelData
+            objectName: "section_" + modelData.id
+            x: (list.width - width) / 2
+            width: list.columnWidth
+            spacing: 12
+            Item {
+                width: parent.width
+                height: 28
+                Row {
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 10
+                    Rectangle { width: 4; height: 18; radius: 2; color: section.modelData.color; anchors.verticalCenter: parent.verticalCenter }
+                    Icon { name: section.modelData.icon; color: section.modelData.color; size: 20; anchors.verticalCenter: parent.verticalCenter }
+                    Text { text: L.t(section.modelData.titleKey); color: Theme.text; font.pixelSize: 20; font.weight: Font.Bold; anchors.verticalCenter: parent.verticalCenter }
+                }
+                Rectangle {
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.max(28, countText.implicitWidth + 16)
+                    height: 24
+                    radius: 12
+                    color: Qt.rgba(Qt.color(section.modelData.color).r, Qt.color(section.modelData.color).g, Qt.color(section.modelData.color).b, 0.16)
+                    Text { id: countText; anchors.centerIn: parent; text: section.modelData.games.length; color: section.modelData.color; font.pixelSize: 13; font.weight: Font.Bold }
+                }
+            }
+            Grid {
+                id: grid
+                width: parent.width
+                columnSpacing: 10
+                rowSpacing: 10
+                columns: Math.max(1, Math.floor((width + 10) / (170 + 10)))
+                readonly property real cardWidth: (width - (columns - 1) * 10) / columns
+                Repeater {
+                    model: section.modelData.games
+                    delegate: GameCard {
+                        required property var modelData
+                        game: modelData
+                        width: grid.cardWidth
                     }
                 }
             }
         }
+    }
+
+    // A control reached by Tab is scrolled into view.
+    readonly property Item focused: Window.activeFocusItem
+    onFocusedChanged: {
+        if (!focused || !list.contentItem)
+            return
+        let inList = false
+        for (let p = focused.parent; p; p = p.parent)
+            if (p === list.contentItem) { inList = true; break }
+        if (!inList)
+            return
+        const r = focused.mapToItem(list.contentItem, 0, 0)
+        if (r.y < list.contentY)
+            list.contentY = Math.max(list.originY, r.y - 24)
+        else if (r.y + focused.height > list.contentY + list.height)
+            list.contentY = r.y + focused.height - list.height + 24
     }
 
     // The day's streak award, near the top, not pressable.

@@ -33,6 +33,7 @@ AbstractButton {
         width: 56
         height: 56
         source: card.game ? card.game.picture : ""
+        asynchronous: true
         sourceSize.width: 112
         sourceSize.height: 112
     }

@@ -39,7 +39,7 @@ AbstractButton {
         Item {
             width: 52
             height: 52
-            Image { anchors.fill: parent; visible: card.game.picture !== ""; source: card.game.picture; sourceSize.width: 104; sourceSize.height: 104 }
+            Image { anchors.fill: parent; visible: card.game.picture !== ""; source: card.game.picture; sourceSize.width: 104; sourceSize.height: 104; asynchronous: true }
             Rectangle {
                 anchors.fill: parent
                 visible: card.game.picture === ""

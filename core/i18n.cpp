@@ -54,23 +54,32 @@ QString startLanguage(const QString &stored, const QString &systemLocaleName)
     return isLanguage(sys) ? sys : QStringLiteral("en");
 }
 
+const QHash<QString, QString> &Dictionaries::Table::get()
+{
+    std::call_once(parsed, [this] {
+        QJsonParseError err{};
+        const QJsonObject o = QJsonDocument::fromJson(source, &err).object();
+        if (err.error != QJsonParseError::NoError)
+            error = err.errorString();
+        texts.reserve(o.size());
+        for (auto k = o.begin(); k != o.end(); ++k)
+            if (k.value().isString())
+                texts.insert(k.key(), k.value().toString());
+        source.clear();
+    });
+    return texts;
+}
+
 Dictionaries Dictionaries::fromJson(const QHash<QString, QByteArray> &langs, QString *error)
 {
     Dictionaries d;
     for (auto it = langs.begin(); it != langs.end(); ++it) {
-        QJsonParseError err{};
-        const QJsonObject o = QJsonDocument::fromJson(it.value(), &err).object();
-        if (err.error != QJsonParseError::NoError && error)
-            *error = it.key() + QStringLiteral(" dictionary: ") + err.errorString();
-        const bool base = it.key() == QLatin1String("en") || it.key() == QLatin1String("ru");
-        for (auto k = o.begin(); k != o.end(); ++k) {
-            if (!k.value().isString())
-                continue;
-            if (base)
-                d.m_base[k.key()].insert(it.key(), k.value().toString());
-            else
-                d.m_lang[it.key()].insert(k.key(), k.value().toString());
-        }
+        auto table = std::make_shared<Table>();
+        table->source = it.value();
+        table->get();
+        if (!table->error.isEmpty() && error)
+            *error = it.key() + QStringLiteral(" dictionary: ") + table->error;
+        d.m_tables.insert(it.key(), table);
     }
     return d;
 }
@@ -78,39 +87,39 @@ Dictionaries Dictionaries::fromJson(const QHash<QString, QByteArray> &langs, QSt
 const Dictionaries &Dictionaries::builtIn()
 {
     static const Dictionaries d = [] {
-        QHash<QString, QByteArray> langs;
+        Dictionaries out;
         for (const char *c : kCodes) {
             const QString code = QString::fromLatin1(c);
             QFile f(QStringLiteral(":/data/i18n/%1.json").arg(code));
-            langs.insert(code, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+            auto table = std::make_shared<Table>();
+            table->source = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            out.m_tables.insert(code, table);
         }
-        QString error;
-        Dictionaries out = fromJson(langs, &error);
-        if (!error.isEmpty())
-            log::warn(QStringLiteral("Dictionary could not be read:"), error);
+        for (const char *base : {"en", "ru"}) {
+            const auto &table = out.m_tables[QLatin1String(base)];
+            table->get();
+            if (!table->error.isEmpty())
+                log::warn(QStringLiteral("Dictionary could not be read:"), table->error);
+        }
         return out;
     }();
     return d;
 }
 
+const QHash<QString, QString> &Dictionaries::texts(const QString &language) const
+{
+    static const QHash<QString, QString> none;
+    const auto it = m_tables.constFind(language);
+    return it == m_tables.constEnd() ? none : (*it)->get();
+}
+
 QString Dictionaries::text(const QString &language, const QString &key) const
 {
-    const auto b = m_base.constFind(key);
-    if (b != m_base.constEnd()) {
-        if (auto t = b->constFind(language); t != b->constEnd())
-            return *t;
-        const auto &lang = m_lang.value(language);
-        if (auto t = lang.constFind(key); t != lang.constEnd())
-            return *t;
-        if (auto t = b->constFind(QStringLiteral("en")); t != b->constEnd())
-            return *t;
-        if (auto t = b->constFind(QStringLiteral("ru")); t != b->constEnd())
-            return *t;
-        return key;
+    for (const QString &lang : {language, QStringLiteral("en"), QStringLiteral("ru")}) {
+        const auto &t = texts(lang);
+        if (const auto found = t.constFind(key); found != t.constEnd())
+            return *found;
     }
-    const auto &lang = m_lang.value(language);
-    if (auto t = lang.constFind(key); t != lang.constEnd())
-        return *t;
     return key;
 }
 
@@ -122,17 +131,20 @@ QString Dictionaries::format(const QString &language, const QString &key, const 
     return out;
 }
 
-QStringList Dictionaries::keysOf(const QString &language) const
+QStringList Dictionaries::keysOf(const QString &language) const { return texts(language).keys(); }
+
+QStringList Dictionaries::baseKeys() const
 {
-    if (language != QLatin1String("en") && language != QLatin1String("ru"))
-        return m_lang.value(language).keys();
-    QStringList out;
-    for (auto it = m_base.begin(); it != m_base.end(); ++it)
-        if (it->contains(language))
-            out << it.key();
-    return out;
+    QStringList keys = texts(QStringLiteral("en")).keys();
+    for (auto it = texts(QStringLiteral("ru")).begin(); it != texts(QStringLiteral("ru")).end(); ++it)
+        if (!texts(QStringLiteral("en")).contains(it.key()))
+            keys << it.key();
+    return keys;
 }
 
-bool Dictionaries::hasKey(const QString &key) const { return m_base.contains(key); }
+bool Dictionaries::hasKey(const QString &key) const
+{
+    return texts(QStringLiteral("en")).contains(key) || texts(QStringLiteral("ru")).contains(key);
+}
 
 } // namespace kelvara

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <memory>
+#include <mutex>
 
 namespace kelvara {
 
@@ -59,25 +61,35 @@ QString startLanguage(const QString &stored, const QString &systemLocaleName);
 
 class Dictionaries {
 public:
-    // The dictionaries compiled into the program.
+    // The dictionaries compiled into the program. English and Russian are
+    // read at once; each other language when a text of it is first asked
+    // for (a start in one language reads only that one).
     static const Dictionaries &builtIn();
-    // Loads one flat JSON map (key -> text) per language. English and
-    // Russian together make the base dictionary.
+    // Loads one flat JSON map (key -> text) per language at once. English
+    // and Russian together make the base dictionary.
     static Dictionaries fromJson(const QHash<QString, QByteArray> &languages, QString *error = nullptr);
 
-    // The text of a key in a language, with the fallbacks: base text in the
-    // language, the language's dictionary, English, Russian, the key itself.
+    // The text of a key in a language, with the fallbacks: the language's
+    // own text, English, Russian, the key itself.
     QString text(const QString &language, const QString &key) const;
     // The text with each {name} replaced by the value of `name`.
     QString format(const QString &language, const QString &key, const QVariantMap &values) const;
     bool hasKey(const QString &key) const;
-    QStringList baseKeys() const { return m_base.keys(); }
+    QStringList baseKeys() const;
     // The keys that have a text of their own in a language.
     QStringList keysOf(const QString &language) const;
 
 private:
-    QHash<QString, QHash<QString, QString>> m_base; // key -> (ru|en -> text)
-    QHash<QString, QHash<QString, QString>> m_lang; // language -> key -> text
+    // One language's texts, parsed from their JSON source on first use.
+    struct Table {
+        QByteArray source;
+        std::once_flag parsed;
+        QHash<QString, QString> texts;
+        QString error;
+        const QHash<QString, QString> &get();
+    };
+    const QHash<QString, QString> &texts(const QString &language) const;
+    QHash<QString, std::shared_ptr<Table>> m_tables;
 };
 
 } // namespace kelvara
