@@ -16,8 +16,11 @@ cat > "$DATA/levels.json" <<'JSON'
 JSON
 "$BIN" --data-dir "$DATA" --import-backup "$DATA/levels.json" >/dev/null
 shot() { # name lang extra...
-  name="$1"; lang="$2"; shift 2
-  "$BIN" --data-dir "$DATA" --lang "$lang" --window-size "${SIZE:-1280x900}" --screenshot "$OUT/$name.png" "$@"
+  shot_in "$DATA" "$@"
+}
+shot_in() { # data-dir name lang extra...
+  dir="$1"; name="$2"; lang="$3"; shift 3
+  "$BIN" --data-dir "$dir" --lang "$lang" --window-size "${SIZE:-1280x900}" --screenshot "$OUT/$name.png" "$@"
 }
 for lang in ${LANGS:-en ru es pt hi zh de}; do
   for theme in light dark; do
@@ -34,13 +37,14 @@ shot "schulte-help-en" en --route /games/schulte --click introHelp
 # A new user: the larger sizes locked with the hint, then a qualifying play
 # announced by the level toast.
 FRESH="$(mktemp -d)"
-trap 'rm -rf "$DATA" "$FRESH"' EXIT
+STATS="$(mktemp -d)"
+trap 'rm -rf "$DATA" "$FRESH" "$STATS"' EXIT
 for lang in ${LANGS:-en ru zh}; do
   for theme in light dark; do
     flag=""; [ "$theme" = dark ] && flag="--dark"
     rm -rf "${FRESH:?}"/*
-    DATA="$FRESH" shot "schulte-config-locked-$lang-$theme" "$lang" --route /games/schulte --click introStart $flag
-    DATA="$FRESH" shot "level-toast-$lang-$theme" "$lang" --route "/games/schulte?wu=1" --click @solve --virtual-time $flag
+    shot_in "$FRESH" "schulte-config-locked-$lang-$theme" "$lang" --route /games/schulte --click introStart $flag
+    shot_in "$FRESH" "level-toast-$lang-$theme" "$lang" --route "/games/schulte?wu=1" --click @solve --virtual-time $flag
   done
 done
 # Home under three profiles, each in its own look (the switch is stored, so
@@ -48,6 +52,61 @@ done
 for lang in ${LANGS:-en ru zh}; do
   for profile in chess kids tavrel; do
     shot "home-$profile-$lang" "$lang" --route / --profile "$profile"
+  done
+done
+# The first start: every onboarding slide.
+for lang in ${LANGS:-en ru zh}; do
+  for theme in light dark; do
+    flag=""; [ "$theme" = dark ] && flag="--dark"
+    clicks=""
+    for slide in 1 2 3 4 5; do
+      rm -rf "${FRESH:?}"/*
+      if [ -z "$clicks" ]; then
+        shot_in "$FRESH" "onboarding-$slide-$lang-$theme" "$lang" --route / $flag
+        clicks="onboardingNext"
+      else
+        shot_in "$FRESH" "onboarding-$slide-$lang-$theme" "$lang" --route / --click "$clicks" $flag
+        clicks="$clicks,onboardingNext"
+      fi
+    done
+  done
+done
+# Statistics with ten weeks of play, and with none; settings with a
+# profile's sheet; home's profile switcher.
+python3 - "$STATS/fixture.json" <<'PY'
+import datetime, json, random, sys
+random.seed(7)
+games = [("schulte_table", "5x5", lambda d: (0, 40 - d * 0.25 + random.uniform(-3, 3))),
+         ("n_back", "2", lambda d: (50 + d * 1.5 + random.randint(-10, 10), 120)),
+         ("stroop", "medium", lambda d: (60 + d + random.randint(-8, 8), 45 + random.uniform(-5, 5))),
+         ("corsi", "forward", lambda d: (5 + d // 5, 60))]
+start = datetime.datetime(2026, 10, 1, 9, 0)
+sessions = []
+for day in range(70):
+    for game, level, figures in games:
+        if random.random() < 0.4:
+            score, t = figures(day)
+            at = start + datetime.timedelta(days=day, minutes=random.randint(0, 600))
+            sessions.append({"id": "00000000-0000-4000-8000-%012d" % len(sessions), "game_type": game,
+                             "score": round(score), "time_seconds": round(t, 1), "difficulty": level,
+                             "errors": random.randint(0, 3), "details": {"hits": random.randint(10, 30)},
+                             "timestamp": at.strftime("%Y-%m-%dT%H:%M:%S.000Z")})
+data = {"kelvara_onboarded": "true", "kelvara_sessions": json.dumps(sessions),
+        "kelvara_tokens_v1": json.dumps({"free": 140})}
+json.dump({"app": "Kelvara-Backup", "format": 1, "data": data}, open(sys.argv[1], "w"))
+PY
+"$BIN" --data-dir "$STATS" --import-backup "$STATS/fixture.json" >/dev/null
+for lang in ${LANGS:-en ru zh}; do
+  for theme in light dark; do
+    flag=""; [ "$theme" = dark ] && flag="--dark"
+    shot_in "$STATS" "statistics-$lang-$theme" "$lang" --route /statistics $flag
+    shot_in "$STATS" "statistics-all-$lang-$theme" "$lang" --route /statistics --click statsScopeAll $flag
+    shot_in "$STATS" "statistics-chart-$lang-$theme" "$lang" --route /statistics --click statsCard_schulte_table $flag
+    rm -rf "${FRESH:?}"/*
+    shot_in "$FRESH" "statistics-empty-$lang-$theme" "$lang" --route /statistics $flag
+    shot_in "$STATS" "settings-$lang-$theme" "$lang" --route /settings $flag
+    shot_in "$STATS" "settings-sheet-$lang-$theme" "$lang" --route /settings --click profileInfo_students $flag
+    shot_in "$STATS" "switcher-$lang-$theme" "$lang" --route / --click profileChip $flag
   done
 done
 echo "Screenshots in $OUT"

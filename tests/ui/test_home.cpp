@@ -11,7 +11,7 @@
 #include "shell/qmltypes.h"
 #include "shell/router.h"
 #include "support/items.h"
-#include "support/seed.h"
+#include "support/screentest.h"
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -24,63 +24,23 @@ using kelvara::test::findVisible;
 
 namespace {
 
-class Home : public ::testing::Test {
+class Home : public kelvara::test::ScreenTest {
 protected:
-    void open(const QString &route = QStringLiteral("/"), const QString &profile = {})
+    void open(const QString &route = QStringLiteral("/"), const QString &profile = {}, bool onboarded = true)
     {
-        HostOptions o;
-        o.dataDir = dir.path();
-        o.route = route;
-        o.language = "en";
-        o.profile = profile;
-        o.windowSize = QSize(1100, 800);
-        QString e;
-        ASSERT_TRUE(host.start(o, &e)) << e.toStdString();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window()));
-        settle();
+        Open how;
+        how.size = QSize(1100, 800);
+        how.profile = profile;
+        how.onboarded = onboarded;
+        ScreenTest::open(route, how);
     }
-    void settle()
-    {
-        QQuickItem *stack = kelvara::test::findAny(host.window()->contentItem(), "screenStack");
-        static_cast<void>(QTest::qWaitFor([&] { return !stack || !stack->property("busy").toBool(); }, 3000));
-        QTest::qWait(20); // the zero timers of a screen that just came into view
-    }
-    QQuickItem *item(const QString &name) { return findVisible(host.window()->contentItem(), name); }
-    bool waitItem(const QString &name)
-    {
-        return QTest::qWaitFor([&] { return item(name) != nullptr; }, 3000);
-    }
-    void click(const QString &name)
-    {
-        ASSERT_TRUE(waitItem(name)) << "no visible item " << name.toStdString();
-        QQuickItem *it = item(name);
-        const QPointF centre = it->mapToScene(QPointF(it->width() / 2, it->height() / 2));
-        QTest::mouseClick(host.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-        settle();
-    }
-    void key(Qt::Key k)
-    {
-        QTest::keyClick(host.window(), k);
-        settle();
-    }
-    QString stored(const QString &key)
-    {
-        return host.data().store()->get(key).value.value_or(QStringLiteral("(none)"));
-    }
-    void TearDown() override
-    {
-        if (host.engine())
-            EXPECT_TRUE(host.warnings().isEmpty()) << host.warnings().join("\n").toStdString();
-    }
-    QTemporaryDir dir;
-    AppHost host;
 };
 
 } // namespace
 
 TEST_F(Home, AFirstStartShowsTheOnboardingUntilItIsFinishedOrSkipped)
 {
-    open();
+    open("/", {}, false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return host.router()->currentPath() == QStringLiteral("/onboarding"); }));
     settle();
     EXPECT_EQ(host.router()->depth(), 1); // home is not kept behind it
@@ -159,7 +119,6 @@ TEST(HomeSession, TheCheckInPaysOnceADayAndARiseIsCelebrated)
 
 TEST_F(Home, ReturningWithABalanceOverALevelShowsTheLevelUp)
 {
-    ASSERT_TRUE(kelvara::test::markOnboarded(dir.path()));
     open();
     ASSERT_TRUE(waitItem("tokenPill"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return item("streakToast") != nullptr; }));
@@ -193,7 +152,6 @@ TEST(HomeSections, GamesOfOneCategoryMakeOneSection)
 
 TEST_F(Home, TheSwitcherNeverListsTheOwnersProfile)
 {
-    ASSERT_TRUE(kelvara::test::markOnboarded(dir.path()));
     open("/", "tavrel");
     click("profileChip");
     ASSERT_TRUE(waitItem("profileSwitcher"));
@@ -211,7 +169,6 @@ TEST_F(Home, TheSwitcherNeverListsTheOwnersProfile)
 // comes back.
 TEST_F(Home, EveryScreenIsReachedByKeyboardAlone)
 {
-    ASSERT_TRUE(kelvara::test::markOnboarded(dir.path()));
     open();
     struct Target {
         const char *control;

@@ -10,7 +10,7 @@
 #include "shell/apphost.h"
 #include "shell/router.h"
 #include "support/items.h"
-#include "support/seed.h"
+#include "support/screentest.h"
 #include "support/testhttpserver.h"
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -28,53 +28,15 @@ using kelvara::test::waitFor;
 
 namespace {
 
-class Screens : public ::testing::Test {
+class Screens : public kelvara::test::ScreenTest {
 protected:
     void open(const QString &route, QSize size = QSize(1000, 800))
     {
-        ASSERT_TRUE(kelvara::test::markOnboarded(dir.path()));
-        HostOptions o;
-        o.dataDir = dir.path();
-        o.route = route;
-        o.language = "en";
-        o.windowSize = size;
-        QString e;
-        ASSERT_TRUE(host.start(o, &e)) << e.toStdString();
-        ASSERT_TRUE(host.window());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window()));
-        settle();
+        Open how;
+        how.size = size;
+        ScreenTest::open(route, how);
     }
-    // Waits until the stack has no transition running and the screen's
-    // items are in place; a screen that never settles shows in the checks
-    // that follow.
-    void settle()
-    {
-        QQuickItem *stack = findAny(host.window()->contentItem(), "screenStack");
-        static_cast<void>(QTest::qWaitFor([&] { return !stack || !stack->property("busy").toBool(); }, 3000));
-    }
-    // Waits for a visible item of that name.
-    QQuickItem *waitItem(const QString &name)
-    {
-        QQuickItem *found = nullptr;
-        static_cast<void>(QTest::qWaitFor([&] { return (found = item(name)) != nullptr; }, 3000));
-        return found;
-    }
-    QQuickItem *item(const QString &name) { return findVisible(host.window()->contentItem(), name); }
     GameSession *game() { return GameSession::find(host.window()->contentItem()); }
-    void click(const QString &name)
-    {
-        QQuickItem *it = waitItem(name);
-        ASSERT_TRUE(it) << "no visible item " << name.toStdString();
-        const QPointF centre = it->mapToScene(QPointF(it->width() / 2, it->height() / 2));
-        QTest::mouseClick(host.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    }
-    void TearDown() override
-    {
-        if (host.engine())
-            EXPECT_TRUE(host.warnings().isEmpty()) << host.warnings().join("\n").toStdString();
-    }
-    QTemporaryDir dir;
-    AppHost host;
 };
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "shell/settingssession.h"
 #include "support/failingstore.h"
 #include "support/items.h"
-#include "support/seed.h"
+#include "support/screentest.h"
 #include "support/tempstore.h"
 #include <QClipboard>
 #include <QGuiApplication>
@@ -184,19 +184,15 @@ TEST(Reminders, TheRecordOverTheDefaults)
     EXPECT_FALSE(requestReminderPermission());
 }
 
-TEST(SettingsScreen, ARestoreAsksFirstAndTheDarkFlipEndsWithAProfileSwitch)
+namespace {
+class SettingsScreen : public kelvara::test::ScreenTest {};
+} // namespace
+
+TEST_F(SettingsScreen, ARestoreAsksFirstAndTheDarkFlipEndsWithAProfileSwitch)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(kelvara::test::markOnboarded(dir.path()));
-    AppHost host;
-    HostOptions o;
-    o.dataDir = dir.path();
-    o.route = "/settings";
-    o.language = "en";
-    o.windowSize = QSize(1000, 900);
-    QString e;
-    ASSERT_TRUE(host.start(o, &e)) << e.toStdString();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window()));
+    Open how;
+    how.size = QSize(1000, 900);
+    open("/settings", how);
     QQuickItem *root = host.window()->contentItem();
     auto click = [&](const char *name) {
         QQuickItem *it = nullptr;
@@ -226,5 +222,4 @@ TEST(SettingsScreen, ARestoreAsksFirstAndTheDarkFlipEndsWithAProfileSwitch)
         return t && t->property("text").toString() == QStringLiteral("Backup restored ✓");
     }));
     EXPECT_EQ(host.data().tokens()->getTokens("kids"), 90);
-    EXPECT_TRUE(host.warnings().isEmpty()) << host.warnings().join("\n").toStdString();
 }

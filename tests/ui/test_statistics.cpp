@@ -5,7 +5,7 @@
 #include "shell/apphost.h"
 #include "shell/statsmodel.h"
 #include "support/items.h"
-#include "support/seed.h"
+#include "support/screentest.h"
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -100,22 +100,13 @@ TEST(StatsModel, TheProfileScopeShowsOnlyItsGamesAndTypesOutsideTheCatalogueNeve
     EXPECT_FALSE(m.exportSessions(out.filePath("missing/folder/all.csv")).value("ok").toBool());
 }
 
-TEST(StatisticsScreen, WithNoSessionsTheSummaryReadsZeroAndTheEmptyStateShows)
+namespace {
+class StatisticsScreen : public kelvara::test::ScreenTest {};
+} // namespace
+
+TEST_F(StatisticsScreen, WithNoSessionsTheSummaryReadsZeroAndTheEmptyStateShows)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(kelvara::test::markOnboarded(dir.path()));
-    AppHost host;
-    HostOptions o;
-    o.dataDir = dir.path();
-    o.route = "/statistics";
-    o.language = "en";
-    o.windowSize = QSize(1000, 800);
-    QString e;
-    ASSERT_TRUE(host.start(o, &e)) << e.toStdString();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window()));
-    QQuickItem *root = host.window()->contentItem();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return findVisible(root, "statsEmpty") != nullptr; }));
-    EXPECT_EQ(findVisible(root, "statsPlayed")->property("text").toString(),
-              QStringLiteral("0 games played   ·   0m in game"));
-    EXPECT_TRUE(host.warnings().isEmpty()) << host.warnings().join("\n").toStdString();
+    open("/statistics");
+    ASSERT_TRUE(waitItem("statsEmpty"));
+    EXPECT_EQ(item("statsPlayed")->property("text").toString(), QStringLiteral("0 games played   ·   0m in game"));
 }
