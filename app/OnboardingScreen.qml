@@ -27,9 +27,11 @@ FocusScope {
         else
             index += 1
     }
+    // Home opens in place of everything: the slides are not kept in the
+    // back history, nor is the settings screen that replayed them.
     function finish() {
         AppState.finishOnboarding()
-        Router.replace("/")
+        Router.goHome()
     }
     Keys.onRightPressed: next()
     Keys.onEscapePressed: if (!last) finish()
