@@ -51,10 +51,15 @@ FocusScope {
     Item {
         id: headerBox
         objectName: "homeHeader"
+        // Part of the list's content, in its top margin: it scrolls (by
+        // wheel, drag or keyboard) with the sections.
+        parent: list.contentItem
         width: list.width
-        // Moves with the list: at the top it sits in the list's top margin.
-        y: -list.contentY - height
+        y: -height
         visible: !home.redirecting
+        // The list opens at its very top, header included, until the user
+        // scrolls it.
+        onHeightChanged: if (!list.moved) list.contentY = -height
         height: column.implicitHeight + 38
         Column {
             id: column
@@ -222,6 +227,8 @@ FocusScope {
         model: Profiles.sections
         // The header rows scroll with the sections, above the first one.
         topMargin: headerBox.height
+        property bool moved: false
+        onMovementStarted: moved = true
         bottomMargin: 32
         delegate: Column {
             id: section
