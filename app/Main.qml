@@ -79,7 +79,11 @@ Window {
 
     LevelToast {}
 
-    UpdatePrompt {}
+    // Made only when there is an update to tell of.
+    Loader {
+        active: UpdateGate.asking
+        sourceComponent: UpdatePrompt {}
+    }
 
     HelpButton {
         objectName: "helpButton"
