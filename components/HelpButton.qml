@@ -14,7 +14,11 @@ AbstractButton {
     implicitWidth: 40
     implicitHeight: 40
     Accessible.name: L.t("a11yHelp")
-    onClicked: { Sound.hapticTap(); sheet.open() }
+    onClicked: {
+        Sound.hapticTap()
+        sheetLoader.active = true;
+        (sheetLoader.item as HelpSheet).open()
+    }
 
     background: Rectangle {
         radius: 20
@@ -28,12 +32,18 @@ AbstractButton {
         Icon { anchors.centerIn: parent; name: "help-circle"; color: "#ffffff"; size: 26 }
     }
     HoverHandler { cursorShape: Qt.PointingHandCursor }
-    HelpSheet {
-        id: sheet
-        titleText: root.visible ? L.t(root.entry.nameKey) : ""
-        skillText: root.visible ? L.t(root.entry.skillKey) : ""
-        bodyText: root.visible ? L.t(root.entry.introKey) : ""
-        // The dictionaries' word for closing, when they have one.
-        closeLabel: L.t("close") !== "close" ? L.t("close") : L.t("ok")
+    // The sheet is made on the first press.
+    Loader {
+        id: sheetLoader
+        active: false
+        source: "HelpSheet.qml"
+        onLoaded: {
+            const sheet = item as HelpSheet
+            sheet.titleText = Qt.binding(() => root.visible ? L.t(root.entry.nameKey) : "")
+            sheet.skillText = Qt.binding(() => root.visible ? L.t(root.entry.skillKey) : "")
+            sheet.bodyText = Qt.binding(() => root.visible ? L.t(root.entry.introKey) : "")
+            // The dictionaries' word for closing, when they have one.
+            sheet.closeLabel = Qt.binding(() => L.t("close") !== "close" ? L.t("close") : L.t("ok"))
+        }
     }
 }
