@@ -1,4 +1,5 @@
 #include "backup.h"
+#include "format.h"
 #include "i18n.h"
 #include "log.h"
 #include <QDir>
@@ -14,26 +15,6 @@ namespace kelvara {
 
 namespace {
 const QString kPrefix = QStringLiteral("kelvara_");
-
-QString jsonText(const QJsonValue &v)
-{
-    switch (v.type()) {
-    case QJsonValue::String:
-        return v.toString();
-    case QJsonValue::Bool:
-        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Double: {
-        const QByteArray wrapped = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
-        return QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
-    }
-    case QJsonValue::Array:
-        return QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
-    case QJsonValue::Object:
-        return QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
-    default:
-        return QStringLiteral("null");
-    }
-}
 
 enum class Shape {
     Any,
@@ -287,14 +268,21 @@ BackupRead readBackupFile(const QString &path)
     return r;
 }
 
-RestorePlan planRestoreText(const QString &text)
+namespace {
+RestorePlan tooLargePlan()
 {
     RestorePlan plan;
-    if (text.size() > kMaxBackupBytes) {
-        plan.errorKey = QStringLiteral("backupTooLarge");
-        plan.errorValues = tooLarge();
-        return plan;
-    }
+    plan.errorKey = QStringLiteral("backupTooLarge");
+    plan.errorValues = tooLarge();
+    return plan;
+}
+} // namespace
+
+RestorePlan planRestoreText(const QString &text)
+{
+    if (text.size() > kMaxBackupBytes)
+        return tooLargePlan();
+    RestorePlan plan;
     // A lone surrogate in the text itself would turn into '?' on the way to
     // UTF-8: refused here, where its place is still known.
     if (const qsizetype i = loneSurrogateAt(text); i >= 0) {
@@ -308,12 +296,9 @@ RestorePlan planRestoreText(const QString &text)
 
 RestorePlan planRestoreBytes(const QByteArray &bytes)
 {
+    if (bytes.size() > kMaxBackupBytes)
+        return tooLargePlan();
     RestorePlan plan;
-    if (bytes.size() > kMaxBackupBytes) {
-        plan.errorKey = QStringLiteral("backupTooLarge");
-        plan.errorValues = tooLarge();
-        return plan;
-    }
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
     if (err.error == QJsonParseError::IllegalUTF8String) {
@@ -341,7 +326,7 @@ RestorePlan planRestoreBytes(const QByteArray &bytes)
             plan.pairs.clear();
             return plan;
         }
-        const QString value = jsonText(it.value());
+        const QString value = jsonValueText(it.value());
         const QString problem = checkStoredShape(it.key(), value);
         if (!problem.isEmpty()) {
             plan.errorKey = QStringLiteral("backupBadValue");

@@ -135,9 +135,11 @@ QStringList Dictionaries::keysOf(const QString &language) const { return texts(l
 
 QStringList Dictionaries::baseKeys() const
 {
-    QStringList keys = texts(QStringLiteral("en")).keys();
-    for (auto it = texts(QStringLiteral("ru")).begin(); it != texts(QStringLiteral("ru")).end(); ++it)
-        if (!texts(QStringLiteral("en")).contains(it.key()))
+    const auto &en = texts(QStringLiteral("en"));
+    const auto &ru = texts(QStringLiteral("ru"));
+    QStringList keys = en.keys();
+    for (auto it = ru.begin(); it != ru.end(); ++it)
+        if (!en.contains(it.key()))
             keys << it.key();
     return keys;
 }

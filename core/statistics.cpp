@@ -1,4 +1,5 @@
 #include "statistics.h"
+#include "format.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
@@ -68,26 +69,8 @@ QByteArray sessionsJson(const QList<QJsonObject> &sessions)
 }
 
 namespace {
-QString cellText(const QJsonValue &v)
-{
-    switch (v.type()) {
-    case QJsonValue::String:
-        return v.toString();
-    case QJsonValue::Double: {
-        const double d = v.toDouble();
-        return d == std::floor(d) && std::abs(d) < 1e15 ? QString::number(qint64(d))
-                                                        : QString::number(d, 'g', QLocale::FloatingPointShortest);
-    }
-    case QJsonValue::Bool:
-        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Array:
-        return QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
-    case QJsonValue::Object:
-        return QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
-    default:
-        return {};
-    }
-}
+// A field as a cell: its text, or nothing when the session has no value.
+QString cellText(const QJsonValue &v) { return v.isUndefined() || v.isNull() ? QString() : jsonValueText(v); }
 
 QString csvCell(const QString &text)
 {

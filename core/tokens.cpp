@@ -18,6 +18,8 @@ const QList<PlayerLevel> &playerLevels()
     return ladder;
 }
 
+int LevelInfo::percent() const { return span ? int(std::lround(100 * progress)) : -1; }
+
 LevelInfo levelInfo(int balance)
 {
     const auto &ladder = playerLevels();

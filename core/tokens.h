@@ -21,6 +21,8 @@ struct LevelInfo {
     int intoLevel = 0;
     std::optional<int> span; // none at the top level
     double progress = 0;
+    // round(100 x progress) towards the next level; -1 at the top level.
+    int percent() const;
 };
 
 struct CheckIn {

@@ -5,7 +5,6 @@
 #include "core/profileservice.h"
 #include "core/sound/soundservice.h"
 #include "core/tokens.h"
-#include <cmath>
 
 namespace kelvara {
 
@@ -46,7 +45,7 @@ void HomeSession::visit()
     m_tokens = balance;
     m_level = info.level;
     m_titleKey = info.titleKey;
-    m_percent = info.span ? int(std::lround(100 * info.progress)) : -1;
+    m_percent = info.percent();
     emit changed();
     if (rose) {
         play("sndLevelUp");

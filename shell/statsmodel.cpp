@@ -96,7 +96,7 @@ void StatsModel::reload()
     const LevelInfo info = levelInfo(m_tokens);
     m_level = info.level;
     m_titleKey = info.titleKey;
-    m_percent = info.span ? int(std::lround(100 * info.progress)) : -1;
+    m_percent = info.percent();
     m_loading = false;
     applyScope();
 }

@@ -26,6 +26,15 @@ QJsonObject session(const QString &id, const QString &type = "stroop")
                        {"timestamp", "2026-12-15T09:30:00.000Z"}};
 }
 
+// Sessions m000, m001, ... of an earlier release, to copy.
+QList<QJsonObject> numbered(int n)
+{
+    QList<QJsonObject> out;
+    for (int i = 0; i < n; ++i)
+        out.append(session(QStringLiteral("m%1").arg(i, 3, 10, QLatin1Char('0'))));
+    return out;
+}
+
 struct Remote {
     explicit Remote(const QString &address, const QString &key = "sb_publishable_test")
         : table(&nam, RemoteConfig{address, key}), sync(&table, temp.store.get(), &profile)
@@ -146,9 +155,7 @@ TEST(RemoteMigration, SendsBatchesOfHundredAndRetriesAllAfterAFailedBatch)
     ASSERT_TRUE(server.listen());
     LogCapture log;
     Remote r(server.address());
-    QList<QJsonObject> sessions;
-    for (int i = 0; i < 250; ++i)
-        sessions.append(session(QStringLiteral("m%1").arg(i, 3, 10, QLatin1Char('0'))));
+    const QList<QJsonObject> sessions = numbered(250);
 
     server.failRequests = {2};
     r.sync.migrateLegacy(sessions);
@@ -294,9 +301,7 @@ TEST(RemoteMigration, ARefusedRowDoesNotStopTheCopy)
     ASSERT_TRUE(server.listen());
     LogCapture log;
     Remote r(server.address());
-    QList<QJsonObject> sessions;
-    for (int i = 0; i < 150; ++i)
-        sessions.append(session(QStringLiteral("m%1").arg(i, 3, 10, QLatin1Char('0'))));
+    const QList<QJsonObject> sessions = numbered(150);
     server.refuseIds = {"m120"};
     r.sync.migrateLegacy(sessions);
     ASSERT_TRUE(waitFor([&] { return !r.sync.busy() && r.temp.store->outbox()->count() == 0; }, 10000));
