@@ -7,7 +7,9 @@ import Kelvara
 FocusScope {
     id: screen
     // Read once: the route changes when another screen is pushed on top.
+    // Undefined for a route that is no game.
     property var game: null
+    readonly property bool isGame: !!game
     property string path: ""
     readonly property var titles: ({
         "/achievements": "a11yAchievements",
@@ -24,14 +26,14 @@ FocusScope {
     Rectangle { anchors.fill: parent; color: Theme.background }
     IntroCard {
         objectName: "comingSoon"
-        visible: screen.game !== null
+        visible: screen.isGame
         anchors.fill: parent
         comingSoon: true
         game: screen.game || ({})
         onBack: Router.goBackOrHome()
     }
     Item {
-        visible: screen.game === null
+        visible: !screen.isGame
         anchors.fill: parent
         IconButton {
             objectName: "backButton"
