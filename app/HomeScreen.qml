@@ -220,7 +220,9 @@ FocusScope {
         anchors.fill: parent
         visible: !home.redirecting
         boundsBehavior: Flickable.StopAtBounds
-        cacheBuffer: 400
+        // Sections just below the fold are made ahead once the first frame
+        // is on screen.
+        cacheBuffer: AppState.started ? 400 : 0
         spacing: 18
         readonly property real columnWidth: Math.min(width - 32, 1100)
         ScrollIndicator.vertical: ScrollIndicator {}

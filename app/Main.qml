@@ -77,7 +77,14 @@ Window {
         }
     }
 
-    LevelToast {}
+    // The overlays that no first screen shows are made once it is on
+    // screen.
+    Loader {
+        anchors.fill: parent
+        z: 1000
+        active: AppState.started
+        sourceComponent: LevelToast {}
+    }
 
     // Made only when there is an update to tell of.
     Loader {
@@ -85,20 +92,20 @@ Window {
         sourceComponent: UpdatePrompt {}
     }
 
-    HelpButton {
-        objectName: "helpButton"
+    Loader {
         anchors.right: parent.right
         anchors.rightMargin: 14
         anchors.top: parent.top
         anchors.topMargin: 12
         z: 10
+        active: AppState.started
+        sourceComponent: HelpButton { objectName: "helpButton" }
     }
 
-    OrientationHint {
-        objectName: "orientationHint"
+    Loader {
         anchors.fill: parent
-        windowWidth: root.width
-        windowHeight: root.height
         z: 100
+        active: AppState.started
+        sourceComponent: OrientationHint { objectName: "orientationHint" }
     }
 }

@@ -5,8 +5,9 @@ import Kelvara
 // high, except on the Sudoku screen.
 Rectangle {
     id: root
-    property real windowWidth
-    property real windowHeight
+    // It fills the window.
+    property real windowWidth: width
+    property real windowHeight: height
     visible: Router.orientationHint(windowWidth, windowHeight)
     color: Theme.background
     MouseArea { anchors.fill: parent; hoverEnabled: true; preventStealing: true }

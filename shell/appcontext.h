@@ -34,6 +34,8 @@ signals:
     // A restore wrote other data: whatever was read from the store is
     // read again.
     void reloaded();
+    // The first frame of the window is on screen.
+    void started();
 };
 
 struct AppContext {
@@ -47,6 +49,8 @@ struct AppContext {
     ProfileService *profiles = nullptr;
     TokenService *tokens = nullptr;
     DataEvents *events = nullptr;
+    // Set once the window's first frame is on screen (see DataEvents::started).
+    bool started = false;
     QString dataDir; // where restores keep the data as it was
     // Reads again what the services hold from the store (after a restore).
     std::function<void()> reloadStored;

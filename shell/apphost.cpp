@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLocale>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
@@ -31,8 +32,11 @@
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QResource>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 namespace kelvara {
@@ -135,23 +139,85 @@ void DataHost::reloadStored()
     emit m_events.reloaded();
 }
 
-void installFonts()
+namespace {
+// Registers one bundled font straight from the program's image: the
+// resource is stored uncompressed, so no copy is made. Each is added once.
+void addBundledFont(const QString &path)
+{
+    static QSet<QString> added;
+    if (added.contains(path))
+        return;
+    added.insert(path);
+    const QResource resource(path);
+    const QByteArray data =
+        resource.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()))
+            : resource.uncompressedData();
+    if (data.isEmpty() || QFontDatabase::addApplicationFontFromData(data) < 0)
+        log::warn(QStringLiteral("Font could not be loaded:"), path);
+}
+
+void setDefaultFont()
 {
     static bool done = false;
     if (done)
         return;
     done = true;
-    QDirIterator it(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf"), QStringLiteral("*.otf")});
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (QFontDatabase::addApplicationFont(path) < 0)
-            log::warn(QStringLiteral("Font could not be loaded:"), path);
-    }
     QFont f;
     f.setFamilies({QStringLiteral("Kelvara Sans"), QStringLiteral("Kelvara Devanagari"), QStringLiteral("Kelvara SC"),
                    QStringLiteral("Kelvara Emoji")});
     f.setPixelSize(15);
     QGuiApplication::setFont(f);
+}
+
+QStringList bundledFonts()
+{
+    QStringList paths;
+    QDirIterator it(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf"), QStringLiteral("*.otf")});
+    while (it.hasNext())
+        paths << it.next();
+    paths.sort();
+    return paths;
+}
+} // namespace
+
+void installFonts()
+{
+    for (const QString &path : bundledFonts())
+        addBundledFont(path);
+    setDefaultFont();
+}
+
+static void setProgramIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icon/kelvara-%1.png").arg(size), QSize(size, size));
+    QGuiApplication::setWindowIcon(icon);
+}
+
+void installFontsFor(const QString &language)
+{
+    // The Devanagari and the large Chinese fonts wait unless the language's
+    // own name is written in their script.
+    struct ScriptFont {
+        QLatin1String prefix;
+        char16_t first, last;
+    };
+    static const ScriptFont scriptFonts[] = {{QLatin1String("KelvaraDevanagari"), 0x0900, 0x097F},
+                                             {QLatin1String("KelvaraSC"), 0x2E80, 0x9FFF}};
+    const QString name = Dictionaries::builtIn().text(language, QStringLiteral("languageName"));
+    for (const QString &path : bundledFonts()) {
+        const QString file = path.section(QLatin1Char('/'), -1);
+        bool needed = true;
+        for (const ScriptFont &f : scriptFonts)
+            if (file.startsWith(f.prefix))
+                needed = std::any_of(name.cbegin(), name.cend(),
+                                     [&f](QChar c) { return c.unicode() >= f.first && c.unicode() <= f.last; });
+        if (needed)
+            addBundledFont(path);
+    }
+    setDefaultFont();
 }
 
 namespace {
@@ -264,14 +330,33 @@ bool AppHost::start(const HostOptions &o, QString *error)
             if (qEnvironmentVariableIsSet("KELVARA_STARTUP_REPORT"))
                 reportStartup();
             QTimer::singleShot(0, m_gate, &UpdateGate::start);
+            // The rest of the fonts and the window icon (its pictures are
+            // read as it is set) once the first frame is shown.
+            QTimer::singleShot(0, qApp, [] {
+                installFonts();
+                setProgramIcon();
+            });
+            markStarted();
             // Sessions saved offline and the one-time copy of older ones go
             // out once the first screen is shown.
             QTimer::singleShot(0, this, [this] { m_data.sessions()->startMigration(); });
         });
     } else {
+        installFonts();
+        setProgramIcon();
+        markStarted();
         QTimer::singleShot(0, this, [this] { m_data.sessions()->startMigration(); });
     }
     return true;
+}
+
+void AppHost::markStarted()
+{
+    AppContext &ctx = m_data.context();
+    if (ctx.started)
+        return;
+    ctx.started = true;
+    emit ctx.events->started();
 }
 
 qint64 startupMilliseconds()

@@ -122,6 +122,7 @@ public:
 
 private:
     void reportStartup();
+    void markStarted();
     DataHost m_data;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     Router *m_router = nullptr;
@@ -138,5 +139,8 @@ qint64 startupMilliseconds();
 
 // Loads the fonts compiled into the program and makes them the default.
 void installFonts();
+// The same for the fonts that a first screen in the language needs; a
+// later installFonts() adds the others.
+void installFontsFor(const QString &language);
 
 } // namespace kelvara

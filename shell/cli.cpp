@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -372,10 +371,6 @@ int runProgram(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral(KELVARA_PRODUCT_NAME));
     QGuiApplication::setDesktopFileName(QStringLiteral(KELVARA_APP_ID));
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icon/kelvara-%1.png").arg(size), QSize(size, size));
-    QGuiApplication::setWindowIcon(icon);
     QCommandLineParser p;
     addOptions(p);
     if (!p.parse(app.arguments())) {

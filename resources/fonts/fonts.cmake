@@ -79,8 +79,11 @@ function(kelvara_add_fonts TARGET)
             # Lets Qt make its own helper targets wait for the fonts too.
             _qt_resource_target_dependency ${TARGET}_fonts)
 
+    # Stored uncompressed, so they are registered from the program's image
+    # without a copy.
     qt_add_resources(${TARGET} kelvara_fonts
         PREFIX "/fonts"
+        OPTIONS -no-compress
         BASE "${out_dir}"
         FILES ${font_files}
         OUTPUT_TARGETS resource_targets)

@@ -3,6 +3,7 @@
 #include "shell/apphost.h"
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QImage>
@@ -58,6 +59,22 @@ int inkPixels(const QString &text)
 }
 
 } // namespace
+
+// The program starts with the fonts of its language and adds the others
+// after the first frame: their scripts are covered from then on. Runs first, before any test adds them all.
+TEST(IsolatedFonts, FontsAddedAfterTheStartDrawTheirScripts)
+{
+    if (QFontDatabase::families().contains(QStringLiteral("Kelvara SC")))
+        GTEST_SKIP() << "every font is already installed";
+    installFontsFor(QStringLiteral("en"));
+    const auto covered = [](char32_t c) { return QFontMetrics(QGuiApplication::font()).inFontUcs4(c); };
+    EXPECT_TRUE(covered(U'A'));
+    EXPECT_FALSE(covered(U'舒'));
+    EXPECT_FALSE(covered(U'श'));
+    installFonts();
+    EXPECT_TRUE(covered(U'舒'));
+    EXPECT_TRUE(covered(U'श'));
+}
 
 TEST(IsolatedFonts, NoSystemFontIsVisible)
 {
