@@ -221,7 +221,10 @@ bool GameSession::playToEnd()
     return m_phase == Result;
 }
 
-void GameSession::finish(const GameRecord &record, const QList<ResultFigure> &figures)
+void GameSession::finish(const GameRecord &record, const QList<ResultFigure> &figures) { finish(record, figures, {}); }
+
+void GameSession::finish(const GameRecord &record, const QList<ResultFigure> &figures,
+                         const QList<rt::TrialRow> &trials)
 {
     if (m_phase != Playing || m_saved)
         return;
@@ -232,9 +235,16 @@ void GameSession::finish(const GameRecord &record, const QList<ResultFigure> &fi
     for (const ResultFigure &f : figures)
         m_figures.append(f.toMap());
     m_tokens = 0;
+    m_savedId.clear();
     try {
-        if (m_services.sessions)
-            m_services.sessions->saveSession(stored, &m_tokens);
+        if (m_services.sessions) {
+            // The tokens shown are those the save credited for the record
+            // as it was stored.
+            const QJsonObject saved = m_services.sessions->saveSession(stored, &m_tokens);
+            m_savedId = saved.value(QStringLiteral("id")).toString();
+            if (!trials.isEmpty())
+                m_services.sessions->saveTrials(m_savedId, rt::trialsToJson(trials));
+        }
     } catch (const std::exception &e) {
         log::warn(QStringLiteral("Error saving session:"), QString::fromStdString(e.what()));
     }
@@ -242,6 +252,14 @@ void GameSession::finish(const GameRecord &record, const QList<ResultFigure> &fi
     loadLevels();
     emit resultChanged();
     setPhase(Result);
+}
+
+qint64 GameSession::responseTimeMs()
+{
+    if (m_services.input)
+        if (const auto t = m_services.input->currentEventMs())
+            return *t;
+    return clock().nowMs();
 }
 
 bool GameSession::isLevelLocked(const QString &levelKey) const

@@ -5,6 +5,7 @@
 // the one save of a finished play whose result the result card shows.
 #include "core/gamerecord.h"
 #include "core/gameservices.h"
+#include "core/rtkit.h"
 #include <QObject>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
@@ -117,6 +118,16 @@ protected:
     // Ends the play: stamps the game id, saves the record once and shows
     // the figures with the tokens the save credited.
     void finish(const GameRecord &record, const QList<ResultFigure> &figures);
+    // The same with the play's per-trial record, kept beside the session.
+    void finish(const GameRecord &record, const QList<ResultFigure> &figures, const QList<rt::TrialRow> &trials);
+
+    // Where a stimulus's presentation is stamped (none: at once).
+    rt::OnsetSource *onsets() const { return m_services.onsets; }
+    // The time of the answer being handled: its input event's own time on
+    // the clock, or the clock's now when no input event is being handled.
+    qint64 responseTimeMs();
+    // The id of the session the last finished play saved.
+    QString savedSessionId() const { return m_savedId; }
 
     TimerHost &timers();
     MonotonicClock &clock();
@@ -156,6 +167,7 @@ private:
     QString m_hint;
     QVariantList m_figures;
     int m_tokens = 0;
+    QString m_savedId;
 };
 
 } // namespace kelvara

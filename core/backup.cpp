@@ -62,6 +62,7 @@ Shape shapeOf(const QString &key)
         {"kelvara_sudoku_level_", true, Shape::Integer},
         {"kelvara_sudoku_digitmode", false, Shape::DigitMode},
         {"kelvara_vocab_srs_", true, Shape::Object},
+        {"kelvara_trials_", true, Shape::ListOfObjects},
     };
     for (const auto &e : table) {
         const QString k = QString::fromLatin1(e.key);

@@ -14,6 +14,10 @@ class SessionStore;
 class LanguageState;
 class ProfileService;
 class VirtualTime;
+namespace rt {
+class OnsetSource;
+class InputClock;
+} // namespace rt
 
 struct GameServices {
     MonotonicClock *clock = nullptr;
@@ -28,6 +32,11 @@ struct GameServices {
     LanguageState *language = nullptr;
     // Set when the run's time is virtual: demonstrations move it.
     VirtualTime *virtualTime = nullptr;
+    // When a stimulus is first on screen, and when the input event being
+    // handled happened; without them a change counts as seen at once and an
+    // answer as given when its handler runs (virtual time, no window).
+    rt::OnsetSource *onsets = nullptr;
+    rt::InputClock *input = nullptr;
 };
 
 } // namespace kelvara

@@ -79,6 +79,65 @@ SessionStore::SessionStore(Deps deps) : m_d(deps) {}
 
 void SessionStore::setSessionListener(Listener listener) { m_listener = std::move(listener); }
 
+QString SessionStore::trialsKey(const QString &sessionId) { return QStringLiteral("kelvara_trials_") + sessionId; }
+
+bool SessionStore::saveTrials(const QString &sessionId, const QJsonArray &rows)
+{
+    if (sessionId.isEmpty() || rows.isEmpty())
+        return false;
+    const KvStatus st =
+        m_d.store->set(trialsKey(sessionId), QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)));
+    if (!st.ok)
+        log::warn(QStringLiteral("Error saving trials:"), st.error);
+    return st.ok;
+}
+
+QJsonArray SessionStore::trialsOf(const QString &sessionId)
+{
+    const KvValue v = m_d.store->get(trialsKey(sessionId));
+    if (!v.ok)
+        log::warn(QStringLiteral("Error loading trials:"), v.error);
+    if (!v.ok || !v.value)
+        return {};
+    return QJsonDocument::fromJson(v.value->toUtf8()).array();
+}
+
+QList<rt::SessionTrials> SessionStore::allTrials()
+{
+    const KvKeys keys = m_d.store->allKeys();
+    if (!keys.ok) {
+        log::warn(QStringLiteral("Error loading trials:"), keys.error);
+        return {};
+    }
+    const QString prefix = trialsKey(QString());
+    QStringList wanted;
+    for (const QString &k : keys.keys)
+        if (k.startsWith(prefix))
+            wanted << k;
+    if (wanted.isEmpty())
+        return {};
+    const KvValues values = m_d.store->multiGet(wanted);
+    if (!values.ok) {
+        log::warn(QStringLiteral("Error loading trials:"), values.error);
+        return {};
+    }
+    QHash<QString, QList<rt::TrialRow>> byId;
+    for (const KvMaybePair &p : values.pairs)
+        if (p.second)
+            byId.insert(p.first.mid(prefix.size()),
+                        rt::trialsFromJson(QJsonDocument::fromJson(p.second->toUtf8()).array()));
+    QList<rt::SessionTrials> out;
+    for (const QJsonObject &s : getSessions()) {
+        const QString id = s.value(QStringLiteral("id")).toString();
+        const auto it = byId.constFind(id);
+        if (id.isEmpty() || it == byId.cend() || it->isEmpty())
+            continue;
+        out.append({id, s.value(QStringLiteral("game_type")).toString(),
+                    s.value(QStringLiteral("timestamp")).toString(), *it});
+    }
+    return out;
+}
+
 QString SessionStore::newUuid(RandomSource &random)
 {
     static const char hex[] = "0123456789abcdef";

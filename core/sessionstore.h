@@ -4,6 +4,7 @@
 #include "activeprofile.h"
 #include "kvstore.h"
 #include "progressseams.h"
+#include "rtkit.h"
 #include "seams.h"
 #include <QJsonArray>
 #include <QJsonObject>
@@ -56,6 +57,16 @@ public:
     // same single read.
     QList<GameStats> getAllStats(QHash<QString, QList<double>> *scores = nullptr);
     void setSessionListener(Listener listener);
+
+    // The per-trial record of a saved session, kept under a key of its own
+    // beside the list (not in the record, whose details go to the remote
+    // table). False when the write failed (logged).
+    bool saveTrials(const QString &sessionId, const QJsonArray &rows);
+    // A session's trials; none when it has no record or it cannot be read.
+    QJsonArray trialsOf(const QString &sessionId);
+    // Every session that has a per-trial record, in the sessions' order.
+    QList<rt::SessionTrials> allTrials();
+    static QString trialsKey(const QString &sessionId);
 
     // At start: the one-time copy of older sessions to the remote table, or
     // (once it is done) queueing any session never queued; then sends.

@@ -19,6 +19,10 @@ GameServices AppContext::gameServices() const
     s.profiles = profiles;
     s.language = language;
     s.virtualTime = virtualTime;
+    if (!virtualTime) {
+        s.onsets = onsets;
+        s.input = input;
+    }
     return s;
 }
 

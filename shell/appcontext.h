@@ -60,6 +60,10 @@ struct AppContext {
     LevelNews *levelNews = nullptr;
     LanguageState *language = nullptr;
     VirtualTime *virtualTime = nullptr; // set when the run's time is virtual
+    // The window's presentation stamps and the input events' times; the
+    // games use them only on the real clock.
+    rt::OnsetSource *onsets = nullptr;
+    rt::InputClock *input = nullptr;
     std::function<std::unique_ptr<TimerHost>()> makeTimers;
     bool darkOverride = false; // dark at start whatever the profile's mood
 

@@ -17,6 +17,7 @@
 #include "kelvara_version.h"
 #include "levelnews.h"
 #include "router.h"
+#include "rttiming.h"
 #include "updategate.h"
 #include <QDir>
 #include <QDirIterator>
@@ -324,6 +325,13 @@ bool AppHost::start(const HostOptions &o, QString *error)
         return false;
     }
     if (QQuickWindow *w = window()) {
+        // Reaction times: stimulus onsets from this window's frames, answers
+        // from the input events' own times.
+        m_onsets = new FrameOnsets(w, ctx.clock, this);
+        m_input = new InputStamps(ctx.clock, this);
+        qApp->installEventFilter(m_input);
+        ctx.onsets = m_onsets;
+        ctx.input = m_input;
         auto once = std::make_shared<QMetaObject::Connection>();
         *once = connect(w, &QQuickWindow::frameSwapped, this, [this, once] {
             disconnect(*once);

@@ -15,6 +15,8 @@ class QNetworkAccessManager;
 namespace kelvara {
 
 class SqliteStore;
+class FrameOnsets;
+class InputStamps;
 class LanguageState;
 class VirtualTime;
 class SessionStore;
@@ -129,6 +131,8 @@ private:
     update::Updater *m_updater = nullptr;
     std::unique_ptr<QtProcessService> m_process;
     UpdateGate *m_gate = nullptr;
+    FrameOnsets *m_onsets = nullptr;
+    InputStamps *m_input = nullptr;
     mutable QMutex m_warningsMutex;
     QStringList m_warnings;
 };

@@ -92,6 +92,9 @@ void addOptions(QCommandLineParser &p)
          QStringLiteral("Write every stored session to FILE: CSV for a .csv name (details flattened to one "
                         "column per field), else a JSON array."),
          QStringLiteral("FILE")},
+        {QStringLiteral("export-trials"),
+         QStringLiteral("Write the per-trial record of every reaction-time session to FILE as CSV."),
+         QStringLiteral("FILE")},
         {QStringLiteral("stats"), QStringLiteral("Print the statistics of every game, or of GAME_ID, as JSON.")},
         {QStringLiteral("sound-check"), QStringLiteral("Play every sound once on the audio output and describe it.")},
     });
@@ -153,6 +156,20 @@ int runDataCommand(QCommandLineParser &p)
             return 1;
         }
         out(QStringLiteral("%1 sessions written to %2").arg(all.size()).arg(file));
+        return 0;
+    }
+    if (p.isSet(QStringLiteral("export-trials"))) {
+        const QString file = p.value(QStringLiteral("export-trials"));
+        const QList<rt::SessionTrials> all = sessions.allTrials();
+        qsizetype rows = 0;
+        for (const auto &s : all)
+            rows += s.rows.size();
+        QSaveFile f(file);
+        if (!f.open(QIODevice::WriteOnly) || f.write(rt::trialsCsv(all).toUtf8()) < 0 || !f.commit()) {
+            err(QStringLiteral("Cannot write %1: %2").arg(file, f.errorString()));
+            return 1;
+        }
+        out(QStringLiteral("%1 trials of %2 sessions written to %3").arg(rows).arg(all.size()).arg(file));
         return 0;
     }
     if (p.isSet(QStringLiteral("sessions"))) {
@@ -328,8 +345,8 @@ int runProgram(int argc, char **argv)
 {
     const bool data = hasArg(argc, argv, "--export-backup") || hasArg(argc, argv, "--import-backup")
                       || hasArg(argc, argv, "--sessions") || hasArg(argc, argv, "--stats")
-                      || hasArg(argc, argv, "--export-sessions") || hasArg(argc, argv, "--version")
-                      || hasArg(argc, argv, "--help") || hasArg(argc, argv, "-h");
+                      || hasArg(argc, argv, "--export-sessions") || hasArg(argc, argv, "--export-trials")
+                      || hasArg(argc, argv, "--version") || hasArg(argc, argv, "--help") || hasArg(argc, argv, "-h");
     const bool screenshot = hasArg(argc, argv, "--screenshot");
     if (screenshot && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -358,11 +375,12 @@ int runProgram(int argc, char **argv)
             return 0;
         }
         int commands = 0;
-        for (const char *c : {"export-backup", "import-backup", "sessions", "export-sessions", "stats"})
+        for (const char *c :
+             {"export-backup", "import-backup", "sessions", "export-sessions", "export-trials", "stats"})
             commands += p.isSet(QLatin1String(c)) ? 1 : 0;
         if (commands != 1) {
-            err(QStringLiteral(
-                "Give one of --export-backup, --import-backup, --sessions, --export-sessions or --stats"));
+            err(QStringLiteral("Give one of --export-backup, --import-backup, --sessions, --export-sessions, "
+                               "--export-trials or --stats"));
             return 2;
         }
         return runDataCommand(p);

@@ -1,0 +1,325 @@
+#include "rtkit.h"
+#include <QJsonValue>
+#include <cmath>
+#include <numeric>
+
+namespace kelvara::rt {
+
+double mean(const QList<double> &values)
+{
+    if (values.isEmpty())
+        return 0;
+    return std::accumulate(values.cbegin(), values.cend(), 0.0) / double(values.size());
+}
+
+double populationSd(const QList<double> &values)
+{
+    if (values.size() < 2)
+        return 0;
+    const double m = mean(values);
+    double sum = 0;
+    for (double v : values)
+        sum += (v - m) * (v - m);
+    return std::sqrt(sum / double(values.size()));
+}
+
+void RtStats::clear()
+{
+    m_times.clear();
+    m_all.clear();
+}
+
+void RtStats::add(const QString &condition, double ms)
+{
+    m_times[condition].append(ms);
+    m_all.append(ms);
+}
+
+const QList<double> &RtStats::times(const QString &condition) const
+{
+    static const QList<double> none;
+    const auto it = m_times.constFind(condition);
+    return it == m_times.cend() ? none : *it;
+}
+
+int RtStats::count(const QString &condition) const { return int(times(condition).size()); }
+double RtStats::mean(const QString &condition) const { return rt::mean(times(condition)); }
+double RtStats::sd(const QString &condition) const { return populationSd(times(condition)); }
+double RtStats::meanAll() const { return rt::mean(m_all); }
+double RtStats::sdAll() const { return populationSd(m_all); }
+
+double RtStats::difference(const QString &a, const QString &b) const
+{
+    if (count(a) == 0 || count(b) == 0)
+        return 0;
+    return mean(a) - mean(b);
+}
+
+QJsonObject TrialRow::toJson() const
+{
+    QJsonObject o{{QStringLiteral("trial"), trial},
+                  {QStringLiteral("condition"), condition},
+                  {QStringLiteral("stimulus"), stimulus},
+                  {QStringLiteral("correct_response"), correctResponse},
+                  {QStringLiteral("response"), response},
+                  {QStringLiteral("correct"), correct},
+                  {QStringLiteral("onset_ms"), double(onsetMs)}};
+    o.insert(QStringLiteral("rt_ms"), rtMs ? QJsonValue(*rtMs) : QJsonValue(QJsonValue::Null));
+    return o;
+}
+
+std::optional<TrialRow> TrialRow::fromJson(const QJsonValue &value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject o = value.toObject();
+    if (!o.value(QStringLiteral("trial")).isDouble())
+        return std::nullopt;
+    TrialRow r;
+    r.trial = o.value(QStringLiteral("trial")).toInt();
+    r.condition = o.value(QStringLiteral("condition")).toString();
+    r.stimulus = o.value(QStringLiteral("stimulus")).toString();
+    r.correctResponse = o.value(QStringLiteral("correct_response")).toString();
+    r.response = o.value(QStringLiteral("response")).toString();
+    r.correct = o.value(QStringLiteral("correct")).toBool();
+    r.onsetMs = qint64(o.value(QStringLiteral("onset_ms")).toDouble());
+    const QJsonValue rt = o.value(QStringLiteral("rt_ms"));
+    if (rt.isDouble() && std::isfinite(rt.toDouble()))
+        r.rtMs = rt.toDouble();
+    return r;
+}
+
+QJsonArray trialsToJson(const QList<TrialRow> &rows)
+{
+    QJsonArray out;
+    for (const TrialRow &r : rows)
+        out.append(r.toJson());
+    return out;
+}
+
+QList<TrialRow> trialsFromJson(const QJsonArray &rows)
+{
+    QList<TrialRow> out;
+    for (const QJsonValue &v : rows)
+        if (auto r = TrialRow::fromJson(v))
+            out.append(*r);
+    return out;
+}
+
+namespace {
+QString csvField(const QString &text)
+{
+    // A field that a spreadsheet would read as a formula gets a leading
+    // apostrophe; quotes, separators and line breaks are quoted.
+    QString t = text;
+    if (!t.isEmpty() && QStringLiteral("=+-@").contains(t.front())
+        && !(t.front() == u'-' && t.size() > 1 && t[1].isDigit()))
+        t.prepend(u'\'');
+    if (t.contains(u',') || t.contains(u'"') || t.contains(u'\n') || t.contains(u'\r'))
+        return u'"' + QString(t).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+    return t;
+}
+
+QString number(double v) { return QString::number(v, 'g', 12); }
+} // namespace
+
+QString trialsCsv(const QList<SessionTrials> &sessions)
+{
+    QString out = QStringLiteral(
+        "session_id,game_type,timestamp,trial,condition,stimulus,correct_response,response,correct,onset_ms,rt_ms\r\n");
+    for (const SessionTrials &s : sessions)
+        for (const TrialRow &r : s.rows) {
+            const QStringList fields{csvField(s.sessionId),
+                                     csvField(s.gameType),
+                                     csvField(s.timestamp),
+                                     QString::number(r.trial),
+                                     csvField(r.condition),
+                                     csvField(r.stimulus),
+                                     csvField(r.correctResponse),
+                                     csvField(r.response),
+                                     r.correct ? QStringLiteral("1") : QStringLiteral("0"),
+                                     QString::number(r.onsetMs),
+                                     r.rtMs ? number(*r.rtMs) : QString()};
+            out += fields.join(u',') + QStringLiteral("\r\n");
+        }
+    return out;
+}
+
+qint64 EventTimeMapper::map(quint64 stamp, qint64 receivedMs)
+{
+    // An event is never received before it happened, and a delivery of more
+    // than a second is no real delivery: such a base is not the clock's.
+    const auto sensible = [receivedMs](qint64 mapped) { return mapped <= receivedMs && receivedMs - mapped <= 1000; };
+    if (m_known) {
+        const qint64 mapped = qint64(stamp) + *m_known;
+        if (sensible(mapped))
+            return mapped;
+    }
+    const qint64 offset = receivedMs - qint64(stamp);
+    if (!m_learnt || offset < *m_learnt)
+        m_learnt = offset;
+    qint64 mapped = qint64(stamp) + *m_learnt;
+    if (!sensible(mapped)) {
+        // The base moved (a new input device, a restarted server): learn
+        // it again from this event.
+        m_learnt = offset;
+        mapped = receivedMs;
+    }
+    return mapped;
+}
+
+TrialEngine::TrialEngine(TimerHost &timers, MonotonicClock &clock, OnsetSource *onsets, Config config, Hooks hooks)
+    : m_timers(timers), m_clock(clock), m_onsets(onsets), m_config(std::move(config)), m_hooks(std::move(hooks))
+{
+}
+
+TrialEngine::~TrialEngine() { cancel(); }
+
+void TrialEngine::cancel()
+{
+    if (m_timer)
+        m_timers.cancel(m_timer);
+    m_timer = 0;
+    if (m_onsets && m_state == State::Presenting)
+        m_onsets->cancelStamp();
+    if (m_state != State::Done)
+        m_state = State::Idle;
+}
+
+void TrialEngine::start()
+{
+    cancel();
+    m_trial = 0;
+    m_hits = m_errors = m_misses = m_withheld = 0;
+    m_endRequested = false;
+    m_stats.clear();
+    m_log.clear();
+    m_startMs = m_clock.nowMs();
+    m_state = State::Idle;
+    beginTrial();
+}
+
+void TrialEngine::changed()
+{
+    if (m_hooks.changed)
+        m_hooks.changed();
+}
+
+void TrialEngine::beginTrial()
+{
+    ++m_trial;
+    m_mark = Mark::None;
+    m_spec = m_hooks.draw ? m_hooks.draw(m_trial) : TrialSpec{};
+    m_state = State::Foreperiod;
+    const int wait = m_config.foreperiodMs ? std::max(0, m_config.foreperiodMs()) : 0;
+    changed();
+    m_timer = m_timers.singleShot(wait, [this] {
+        m_timer = 0;
+        present();
+    });
+}
+
+void TrialEngine::present()
+{
+    m_state = State::Presenting;
+    changed();
+    if (!m_onsets) {
+        onset(m_clock.nowMs());
+        return;
+    }
+    m_onsets->stampNextFrame([this](qint64 at) {
+        if (m_state == State::Presenting)
+            onset(at);
+    });
+}
+
+void TrialEngine::onset(qint64 at)
+{
+    m_onsetMs = at;
+    m_state = State::Open;
+    if (m_config.responseWindowMs > 0) {
+        // The window runs from the onset, wherever the stamp came from.
+        const qint64 left = std::max<qint64>(0, at + m_config.responseWindowMs - m_clock.nowMs());
+        m_timer = m_timers.singleShot(int(left), [this] {
+            m_timer = 0;
+            expire();
+        });
+    }
+    changed();
+}
+
+bool TrialEngine::respond(const QString &response, qint64 atMs)
+{
+    if (m_state != State::Open || m_mark != Mark::None)
+        return false;
+    if (atMs < m_onsetMs)
+        return false;
+    if (m_config.responseWindowMs > 0 && atMs - m_onsetMs > m_config.responseWindowMs)
+        return false;
+    if (m_timer)
+        m_timers.cancel(m_timer);
+    m_timer = 0;
+    const double rt = double(atMs - m_onsetMs);
+    const bool right = response == m_spec.correctResponse;
+    if (right) {
+        ++m_hits;
+        m_stats.add(m_spec.condition, rt);
+    } else {
+        ++m_errors;
+    }
+    close(right ? Mark::Right : Mark::Wrong, response, rt);
+    return true;
+}
+
+void TrialEngine::expire()
+{
+    if (m_state != State::Open)
+        return;
+    if (m_spec.correctResponse.isEmpty()) {
+        ++m_withheld;
+        close(Mark::Right, QString(), std::nullopt);
+        return;
+    }
+    ++m_misses;
+    close(Mark::Miss, QString(), std::nullopt);
+}
+
+void TrialEngine::close(Mark mark, const QString &response, std::optional<double> rt)
+{
+    m_mark = mark;
+    const TrialRow row{m_trial,  m_spec.condition,    m_spec.stimulus,       m_spec.correctResponse,
+                       response, mark == Mark::Right, m_onsetMs - m_startMs, rt};
+    m_log.append(row);
+    m_state = State::Feedback;
+    if (m_hooks.closed)
+        m_hooks.closed(row, int(mark));
+    changed();
+    const int feedback = m_config.feedbackMsFor ? m_config.feedbackMsFor(int(mark)) : m_config.feedbackMs;
+    m_timer = m_timers.singleShot(std::max(0, feedback), [this] {
+        m_timer = 0;
+        afterFeedback();
+    });
+}
+
+void TrialEngine::afterFeedback()
+{
+    if (m_endRequested || (m_config.trials > 0 && m_trial >= m_config.trials)) {
+        m_state = State::Done;
+        changed();
+        if (m_hooks.finished)
+            m_hooks.finished();
+        return;
+    }
+    if (m_config.pauseMs > 0) {
+        m_state = State::Pause;
+        changed();
+        m_timer = m_timers.singleShot(m_config.pauseMs, [this] {
+            m_timer = 0;
+            beginTrial();
+        });
+        return;
+    }
+    beginTrial();
+}
+
+} // namespace kelvara::rt

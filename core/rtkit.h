@@ -1,0 +1,215 @@
+#pragma once
+// The machinery every reaction-time game shares: reaction-time statistics
+// per condition, the per-trial record, the trial engine (foreperiod,
+// stimulus, answer, feedback, pause between trials), the response window
+// (answer or withhold within a limit) and the mapping of input events' own
+// timestamps onto the game's clock. QtCore only; time, timers and the
+// moment a stimulus is presented come in through seams.
+#include "seams.h"
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace kelvara::rt {
+
+// The plain mean of a list, 0 for an empty one.
+double mean(const QList<double> &values);
+// The population standard deviation, 0 for fewer than two values.
+double populationSd(const QList<double> &values);
+
+// Correct reaction times (ms) per condition.
+class RtStats {
+public:
+    void clear();
+    void add(const QString &condition, double ms);
+    int count(const QString &condition) const;
+    int countAll() const { return int(m_all.size()); }
+    // 0 when the condition has no correct trial.
+    double mean(const QString &condition) const;
+    double sd(const QString &condition) const;
+    double meanAll() const;
+    double sdAll() const;
+    const QList<double> &times(const QString &condition) const;
+    // mean(a) - mean(b), or 0 when either condition has no correct trial:
+    // an effect against an empty condition is no effect.
+    double difference(const QString &a, const QString &b) const;
+
+private:
+    QMap<QString, QList<double>> m_times;
+    QList<double> m_all;
+};
+
+// One trial of the per-trial record. The onset is in ms from the run's
+// start; a trial without an answer has no reaction time.
+struct TrialRow {
+    int trial = 0;
+    QString condition;
+    QString stimulus;
+    QString correctResponse;
+    QString response;
+    bool correct = false;
+    qint64 onsetMs = 0;
+    std::optional<double> rtMs;
+
+    QJsonObject toJson() const;
+    // A stored row; rows that are no object or lack a trial number are
+    // refused.
+    static std::optional<TrialRow> fromJson(const QJsonValue &value);
+};
+
+QJsonArray trialsToJson(const QList<TrialRow> &rows);
+QList<TrialRow> trialsFromJson(const QJsonArray &rows);
+
+// The per-trial record as CSV (RFC 4180, a header line), each row led by
+// the session it belongs to.
+struct SessionTrials {
+    QString sessionId;
+    QString gameType;
+    QString timestamp;
+    QList<TrialRow> rows;
+};
+QString trialsCsv(const QList<SessionTrials> &sessions);
+
+// When a change made now is first seen: the time the frame that shows it is
+// presented. The program stamps it from the window's frame swap; without a
+// window the change counts as seen at once.
+class OnsetSource {
+public:
+    virtual ~OnsetSource() = default;
+    // Calls `stamped` once, with the presentation time on the game's clock.
+    virtual void stampNextFrame(std::function<void(qint64)> stamped) = 0;
+    // Drops a pending stamp.
+    virtual void cancelStamp() = 0;
+};
+
+// The time of the input event being handled right now (a press or a key),
+// on the game's clock; none outside the handling of such an event.
+class InputClock {
+public:
+    virtual ~InputClock() = default;
+    virtual std::optional<qint64> currentEventMs() = 0;
+};
+
+// Maps input events' own timestamps (ms in the window system's time base)
+// onto the game's clock. The offset between the two bases is learnt from
+// the events themselves: the least delay seen between an event's stamp and
+// its receipt. A stamp that cannot be mapped sensibly gives the receipt time.
+class EventTimeMapper {
+public:
+    // `baseOffset`: the offset known from the platform (clock = stamp +
+    // offset), when the window system stamps on the same monotonic clock.
+    void setKnownOffset(std::optional<qint64> offset) { m_known = offset; }
+    // The event's time on the game's clock, given its stamp and the clock's
+    // time when it was received.
+    qint64 map(quint64 stamp, qint64 receivedMs);
+
+private:
+    std::optional<qint64> m_known;
+    std::optional<qint64> m_learnt;
+};
+
+// What a trial shows and expects, drawn by the game before each trial.
+struct TrialSpec {
+    QString condition;
+    QString stimulus;
+    QString correctResponse;
+};
+
+// Two-choice and n-choice trials: foreperiod (stimulus hidden), stimulus
+// until the answer or the response window's end, feedback, pause, next.
+class TrialEngine {
+public:
+    enum class State { Idle, Foreperiod, Presenting, Open, Feedback, Pause, Done };
+    enum class Mark { None, Right, Wrong, Miss };
+    struct Config {
+        // 0: no fixed count; the game ends the run (endAfterFeedback).
+        int trials = 20;
+        // The foreperiod of a trial, drawn when it begins.
+        std::function<int()> foreperiodMs;
+        int feedbackMs = 350;
+        // When set, the feedback's length by the trial's mark (0: none).
+        std::function<int(int mark)> feedbackMsFor;
+        // 0: no deadline, the stimulus waits for the answer.
+        int responseWindowMs = 0;
+        // After the feedback, before the next trial's foreperiod.
+        int pauseMs = 0;
+    };
+    struct Hooks {
+        // Draws trial n (1-based) when its foreperiod begins.
+        std::function<TrialSpec(int)> draw;
+        // Something the screen shows changed.
+        std::function<void()> changed;
+        // A trial got its mark (answer, miss, or a withheld no-go trial).
+        std::function<void(const TrialRow &, int mark)> closed;
+        // The last trial's feedback is over.
+        std::function<void()> finished;
+    };
+    TrialEngine(TimerHost &timers, MonotonicClock &clock, OnsetSource *onsets, Config config, Hooks hooks);
+    ~TrialEngine();
+
+    void start();
+    // Drops the run (no more timers, no finish).
+    void cancel();
+    // An answer given at `atMs` on the clock (the input event's time). It
+    // counts only while the stimulus is presented and the trial has no
+    // mark; an answer stamped before the onset is early and ignored.
+    // Returns whether it counted. A trial whose correct response is empty
+    // is to be withheld: an answer is an error, the window's end is right.
+    bool respond(const QString &response, qint64 atMs);
+    // The run ends when the current trial's feedback is over.
+    void endAfterFeedback() { m_endRequested = true; }
+
+    State state() const { return m_state; }
+    Mark mark() const { return m_mark; }
+    bool stimulusVisible() const
+    {
+        return m_state == State::Presenting || m_state == State::Open || m_state == State::Feedback;
+    }
+    int trial() const { return m_trial; }
+    int trials() const { return m_config.trials; }
+    const TrialSpec &current() const { return m_spec; }
+    int hits() const { return m_hits; }
+    int errors() const { return m_errors; }
+    int misses() const { return m_misses; }
+    int withheld() const { return m_withheld; }
+    const RtStats &stats() const { return m_stats; }
+    const QList<TrialRow> &log() const { return m_log; }
+    qint64 startMs() const { return m_startMs; }
+    // The onset of the current trial on the clock (valid once open).
+    qint64 onsetMs() const { return m_onsetMs; }
+
+private:
+    void beginTrial();
+    void present();
+    void onset(qint64 at);
+    void expire();
+    void close(Mark mark, const QString &response, std::optional<double> rt);
+    void afterFeedback();
+    void changed();
+    TimerHost &m_timers;
+    MonotonicClock &m_clock;
+    OnsetSource *m_onsets;
+    Config m_config;
+    Hooks m_hooks;
+    State m_state = State::Idle;
+    Mark m_mark = Mark::None;
+    TrialSpec m_spec;
+    int m_trial = 0;
+    int m_hits = 0;
+    int m_errors = 0;
+    int m_misses = 0;
+    int m_withheld = 0;
+    qint64 m_startMs = 0;
+    qint64 m_onsetMs = 0;
+    int m_timer = 0;
+    bool m_endRequested = false;
+    RtStats m_stats;
+    QList<TrialRow> m_log;
+};
+
+} // namespace kelvara::rt

@@ -1,0 +1,272 @@
+// The reaction-time kit: statistics per condition, the trial engine under
+// virtual time, the mapping of input timestamps, the per-trial record in the
+// store, its CSV and its way through a backup.
+#include "core/backup.h"
+#include "core/rtkit.h"
+#include "core/sessionstore.h"
+#include "support/tempstore.h"
+#include "support/virtualtime.h"
+#include <QJsonDocument>
+
+using namespace kelvara;
+using namespace kelvara::test;
+using rt::TrialEngine;
+
+TEST(RtStats, MeansSpreadsAndGuardedDifferences)
+{
+    rt::RtStats s;
+    EXPECT_EQ(s.meanAll(), 0);
+    s.add("congruent", 400);
+    s.add("congruent", 500);
+    s.add("incongruent", 620);
+    s.add("incongruent", 700);
+    s.add("incongruent", 660);
+    EXPECT_DOUBLE_EQ(s.mean("congruent"), 450);
+    EXPECT_DOUBLE_EQ(s.mean("incongruent"), 660);
+    EXPECT_DOUBLE_EQ(s.sd("congruent"), 50);
+    EXPECT_DOUBLE_EQ(s.meanAll(), (400 + 500 + 620 + 700 + 660) / 5.0);
+    EXPECT_DOUBLE_EQ(s.difference("incongruent", "congruent"), 210);
+    // Against a condition without a correct trial there is no effect: 0,
+    // not the other mean and not NaN.
+    EXPECT_EQ(s.difference("incongruent", "neutral"), 0);
+    EXPECT_EQ(s.difference("neutral", "congruent"), 0);
+    EXPECT_EQ(s.sd("neutral"), 0);
+    EXPECT_EQ(rt::populationSd({300}), 0);
+}
+
+namespace {
+// A trial engine on virtual time with a fixed foreperiod and a scripted
+// sequence of trials.
+struct EngineRig {
+    VirtualTime time;
+    std::unique_ptr<TimerHost> timers = time.makeTimers();
+    QList<rt::TrialSpec> specs;
+    int finished = 0;
+    QList<int> marks;
+    std::unique_ptr<TrialEngine> engine;
+
+    explicit EngineRig(TrialEngine::Config c, rt::OnsetSource *onsets = nullptr)
+    {
+        if (!c.foreperiodMs)
+            c.foreperiodMs = [] { return 1000; };
+        TrialEngine::Hooks h;
+        h.draw = [this](int n) { return specs.value(n - 1, rt::TrialSpec{"neutral", "x", "left"}); };
+        h.finished = [this] { ++finished; };
+        h.closed = [this](const rt::TrialRow &, int mark) { marks << mark; };
+        engine = std::make_unique<TrialEngine>(*timers, time, onsets, c, h);
+    }
+    // Waits out the foreperiod, then answers after `rt` ms.
+    bool answer(const QString &response, int rt)
+    {
+        time.advance(1000 + rt);
+        return engine->respond(response, time.nowMs());
+    }
+};
+} // namespace
+
+TEST(TrialEngine, OneCountedAnswerPerTrialFromTheOnsetAndFeedbackBeforeTheNext)
+{
+    TrialEngine::Config c;
+    c.trials = 3;
+    EngineRig rig(c);
+    rig.specs = {{"congruent", "<<<<<", "left"}, {"incongruent", "<<><<", "right"}, {"neutral", "--<--", "left"}};
+    rig.time.advance(100);
+    rig.engine->start();
+    EXPECT_EQ(rig.engine->state(), TrialEngine::State::Foreperiod);
+    // Early: the stimulus is not there yet.
+    rig.time.advance(500);
+    EXPECT_FALSE(rig.engine->respond("left", rig.time.nowMs()));
+    rig.time.advance(500 + 420);
+    EXPECT_TRUE(rig.engine->respond("left", rig.time.nowMs()));
+    // A second answer to the same trial does not count.
+    EXPECT_FALSE(rig.engine->respond("right", rig.time.nowMs()));
+    EXPECT_EQ(rig.engine->mark(), TrialEngine::Mark::Right);
+    rig.time.advance(349);
+    EXPECT_EQ(rig.engine->trial(), 1);
+    rig.time.advance(1);
+    EXPECT_EQ(rig.engine->trial(), 2);
+    // A wrong answer still advances after the feedback.
+    EXPECT_TRUE(rig.answer("left", 610));
+    rig.time.advance(350);
+    EXPECT_TRUE(rig.answer("left", 505));
+    EXPECT_EQ(rig.finished, 0);
+    rig.time.advance(350);
+    EXPECT_EQ(rig.finished, 1);
+    EXPECT_EQ(rig.engine->state(), TrialEngine::State::Done);
+    EXPECT_EQ(rig.engine->hits(), 2);
+    EXPECT_EQ(rig.engine->errors(), 1);
+    EXPECT_DOUBLE_EQ(rig.engine->stats().mean("congruent"), 420);
+    EXPECT_EQ(rig.engine->stats().count("incongruent"), 0);
+
+    const QList<rt::TrialRow> &log = rig.engine->log();
+    ASSERT_EQ(log.size(), 3);
+    EXPECT_EQ(log[0].onsetMs, 1000); // from the run's start
+    EXPECT_EQ(log[1].onsetMs, 1000 + 420 + 350 + 1000);
+    EXPECT_EQ(log[1].condition, "incongruent");
+    EXPECT_EQ(log[1].response, "left");
+    EXPECT_EQ(log[1].correctResponse, "right");
+    EXPECT_FALSE(log[1].correct);
+    EXPECT_EQ(log[1].rtMs, 610.0);
+    EXPECT_TRUE(log[2].correct);
+}
+
+TEST(TrialEngine, TheResponseWindowEndsInAMissOrAWithheldTrial)
+{
+    TrialEngine::Config c;
+    c.trials = 3;
+    c.responseWindowMs = 800;
+    c.pauseMs = 200;
+    c.feedbackMsFor = [](int mark) { return mark == int(TrialEngine::Mark::Right) ? 0 : 300; };
+    EngineRig rig(c);
+    rig.specs = {{"go", "A", "press"}, {"nogo", "B", ""}, {"nogo", "C", ""}};
+    rig.engine->start();
+    rig.time.advance(1000 + 800);
+    EXPECT_EQ(rig.engine->mark(), TrialEngine::Mark::Miss);
+    EXPECT_FALSE(rig.engine->respond("press", rig.time.nowMs()));
+    rig.time.advance(300 + 200);
+    EXPECT_EQ(rig.engine->trial(), 2);
+    // Withheld to the end of the window: right, with no reaction time.
+    rig.time.advance(1000 + 800);
+    EXPECT_EQ(rig.engine->mark(), TrialEngine::Mark::Right);
+    rig.time.advance(200);
+    // Pressing on a no-go trial is an error.
+    EXPECT_TRUE(rig.answer("press", 250));
+    EXPECT_EQ(rig.engine->mark(), TrialEngine::Mark::Wrong);
+    rig.time.advance(300);
+    EXPECT_EQ(rig.finished, 1);
+    EXPECT_EQ(rig.engine->misses(), 1);
+    EXPECT_EQ(rig.engine->withheld(), 1);
+    EXPECT_EQ(rig.engine->errors(), 1);
+    EXPECT_FALSE(rig.engine->log()[0].rtMs.has_value());
+    EXPECT_TRUE(rig.engine->log()[1].correct);
+    EXPECT_EQ(rig.marks,
+              (QList<int>{int(TrialEngine::Mark::Miss), int(TrialEngine::Mark::Right), int(TrialEngine::Mark::Wrong)}));
+}
+
+namespace {
+// An onset source whose frame is presented when the test says so.
+struct ManualOnsets : rt::OnsetSource {
+    std::function<void(qint64)> pending;
+    void stampNextFrame(std::function<void(qint64)> s) override { pending = std::move(s); }
+    void cancelStamp() override { pending = nullptr; }
+    void present(qint64 at)
+    {
+        auto p = std::move(pending);
+        pending = nullptr;
+        if (p)
+            p(at);
+    }
+};
+} // namespace
+
+TEST(TrialEngine, TheOnsetIsThePresentedFrameNotTheRequest)
+{
+    ManualOnsets frames;
+    TrialEngine::Config c;
+    c.trials = 1;
+    EngineRig rig(c, &frames);
+    rig.engine->start();
+    rig.time.advance(1000);
+    EXPECT_EQ(rig.engine->state(), TrialEngine::State::Presenting);
+    // Nothing counts before the frame is on screen.
+    EXPECT_FALSE(rig.engine->respond("left", rig.time.nowMs()));
+    rig.time.advance(12);
+    frames.present(1011);
+    EXPECT_EQ(rig.engine->onsetMs(), 1011);
+    // An input event stamped before the onset is early, whenever handled.
+    EXPECT_FALSE(rig.engine->respond("left", 1005));
+    rig.time.advance(400);
+    EXPECT_TRUE(rig.engine->respond("left", 1011 + 388));
+    EXPECT_EQ(rig.engine->log()[0].rtMs, 388.0);
+    // A stamp pending when the run is dropped is never delivered.
+    rig.engine->start();
+    rig.time.advance(1000);
+    ASSERT_TRUE(frames.pending);
+    rig.engine->cancel();
+    EXPECT_FALSE(frames.pending);
+}
+
+TEST(EventTimeMapper, UsesTheKnownBaseWhenItFitsElseLearnsTheLeastDelay)
+{
+    rt::EventTimeMapper known;
+    known.setKnownOffset(-5000);
+    EXPECT_EQ(known.map(5300, 310), 300); // 10 ms of delivery
+    // A stamp that would map after its receipt is not of that base.
+    rt::EventTimeMapper m;
+    m.setKnownOffset(100000);
+    EXPECT_EQ(m.map(1000, 2000), 2000); // first event: its receipt
+    EXPECT_EQ(m.map(1500, 2503), 2500); // later: the least delay seen
+    EXPECT_EQ(m.map(1600, 2601), 2600);
+    // A base that jumps is learnt again instead of giving nonsense.
+    EXPECT_EQ(m.map(900000, 2700), 2700);
+}
+
+TEST(TrialRecord, CsvQuotesTextAndGuardsAgainstFormulas)
+{
+    rt::SessionTrials s{"id-1", "stroop", "2026-12-15T09:30:00.000Z", {}};
+    s.rows.append({1, "incongruent", "RED, in blue", "blue", "red", false, 1250, 612.5});
+    s.rows.append({2, "congruent", "=HYPERLINK(\"x\")", "red", "", false, 2900, std::nullopt});
+    const QString csv = rt::trialsCsv({s});
+    const QStringList lines = csv.split("\r\n");
+    EXPECT_EQ(
+        lines[0],
+        "session_id,game_type,timestamp,trial,condition,stimulus,correct_response,response,correct,onset_ms,rt_ms");
+    EXPECT_EQ(lines[1], "id-1,stroop,2026-12-15T09:30:00.000Z,1,incongruent,\"RED, in blue\",blue,red,0,1250,612.5");
+    EXPECT_EQ(lines[2], "id-1,stroop,2026-12-15T09:30:00.000Z,2,congruent,\"'=HYPERLINK(\"\"x\"\")\",red,,0,2900,");
+    // Rows survive their stored form; broken rows are dropped.
+    QJsonArray stored = rt::trialsToJson(s.rows);
+    stored.append(QString("not a row"));
+    const QList<rt::TrialRow> back = rt::trialsFromJson(stored);
+    ASSERT_EQ(back.size(), 2);
+    EXPECT_EQ(back[0].rtMs, 612.5);
+    EXPECT_FALSE(back[1].rtMs.has_value());
+    EXPECT_EQ(back[1].stimulus, s.rows[1].stimulus);
+}
+
+TEST(TrialRecord, KeptBesideItsSessionAndCarriedByTheBackup)
+{
+    TempStore temp;
+    VirtualTime clock;
+    SystemRandom random; // distinct session ids
+    ActiveProfile profile;
+    SessionStore::Deps d;
+    d.store = temp.store.get();
+    d.clock = &clock;
+    d.random = &random;
+    d.profile = &profile;
+    SessionStore sessions(d);
+    const QJsonObject record{{"game_type", "flanker"},
+                             {"score", 900},
+                             {"time_seconds", 31.5},
+                             {"difficulty", "medium"},
+                             {"mode", "20t"},
+                             {"errors", 1},
+                             {"details", QJsonObject{{"mean_rt", 480}}}};
+    const QJsonObject first = sessions.saveSession(record);
+    sessions.saveSession(QJsonObject(record));
+    const QJsonObject third = sessions.saveSession(record);
+    const QList<rt::TrialRow> rows{{1, "congruent", "<<<<<", "left", "left", true, 900, 455},
+                                   {2, "incongruent", ">><>>", "left", "right", false, 2100, 530}};
+    ASSERT_TRUE(sessions.saveTrials(third.value("id").toString(), rt::trialsToJson(rows)));
+    ASSERT_TRUE(sessions.saveTrials(first.value("id").toString(), rt::trialsToJson(rows.mid(0, 1))));
+    // Not in the record, whose details go to the remote table.
+    for (const QJsonObject &s : sessions.getSessions())
+        EXPECT_FALSE(s.value("details").toObject().contains("trials"));
+    const QList<rt::SessionTrials> all = sessions.allTrials();
+    ASSERT_EQ(all.size(), 2);
+    EXPECT_EQ(all[0].sessionId, first.value("id").toString()); // sessions' order
+    EXPECT_EQ(all[1].rows.size(), 2);
+
+    // Through a backup into a fresh store.
+    const BackupBuild b = buildBackupJSON(*temp.store, "1.0.0", clock);
+    ASSERT_TRUE(b.ok);
+    TempStore other;
+    const RestoreResult r = restoreBackupJSON(*other.store, b.text, "1.0.0", clock, other.dir.filePath("backups"));
+    ASSERT_TRUE(r.ok) << r.message("en").toStdString();
+    d.store = other.store.get();
+    SessionStore restored(d);
+    const QList<rt::SessionTrials> back = restored.allTrials();
+    ASSERT_EQ(back.size(), 2);
+    EXPECT_EQ(rt::trialsCsv(back), rt::trialsCsv(all));
+    EXPECT_EQ(rt::trialsFromJson(restored.trialsOf(third.value("id").toString()))[1].rtMs, 530.0);
+}

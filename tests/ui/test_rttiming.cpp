@@ -1,0 +1,123 @@
+// The window side of reaction times: a stimulus's onset stamp is the time
+// its first frame is presented, and answers carry their input event's time.
+#include "shell/rttiming.h"
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGSimpleRectNode>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace kelvara;
+
+namespace {
+// A stimulus that notes the clock when the scene graph first takes it in.
+class Stimulus : public QQuickItem {
+public:
+    explicit Stimulus(const MonotonicClock *clock) : m_clock(clock) { setFlag(ItemHasContents); }
+    void show()
+    {
+        m_shown = true;
+        update();
+    }
+    std::atomic<qint64> syncedAt{-1};
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override
+    {
+        if (!m_shown)
+            return old;
+        if (syncedAt < 0)
+            syncedAt = m_clock->nowMs();
+        auto *node = old ? static_cast<QSGSimpleRectNode *>(old) : new QSGSimpleRectNode;
+        node->setRect(boundingRect());
+        node->setColor(Qt::red);
+        return node;
+    }
+
+private:
+    const MonotonicClock *m_clock;
+    bool m_shown = false;
+};
+} // namespace
+
+TEST(FrameOnsets, TheStampIsThePresentedFrameOfTheChangeWithinAFrame)
+{
+    SystemClock clock;
+    QQuickWindow window;
+    window.resize(200, 200);
+    auto *stimulus = new Stimulus(&clock);
+    stimulus->setParentItem(window.contentItem());
+    stimulus->setSize(QSizeF(100, 100));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50); // past the first frames
+
+    FrameOnsets onsets(&window, &clock);
+    qint64 swappedAt = -1;
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [&] {
+            if (swappedAt < 0 && stimulus->syncedAt >= 0)
+                swappedAt = clock.nowMs();
+        },
+        Qt::DirectConnection);
+    for (int run = 0; run < 3; ++run) {
+        stimulus->syncedAt = -1;
+        swappedAt = -1;
+        qint64 stamp = -1;
+        const qint64 asked = clock.nowMs();
+        stimulus->show();
+        onsets.stampNextFrame([&](qint64 at) { stamp = at; });
+        EXPECT_EQ(stamp, -1) << "stamped before any frame";
+        QTRY_VERIFY_WITH_TIMEOUT(stamp >= 0, 2000);
+        ASSERT_GE(stimulus->syncedAt.load(), asked);
+        // The frame that carried the stimulus, not an earlier one: at or
+        // after its synchronisation, within one frame of 60 Hz.
+        EXPECT_GE(stamp, stimulus->syncedAt.load());
+        EXPECT_LE(stamp - stimulus->syncedAt.load(), 17);
+        EXPECT_LE(std::abs(stamp - swappedAt), 1);
+    }
+    // A dropped stamp never arrives.
+    bool late = false;
+    stimulus->show();
+    onsets.stampNextFrame([&](qint64) { late = true; });
+    onsets.cancelStamp();
+    QTest::qWait(100);
+    EXPECT_FALSE(late);
+}
+
+TEST(InputStamps, AnAnswerCarriesItsKeyEventsOwnTimeOnlyWhileItIsHandled)
+{
+    SystemClock clock;
+    QQuickWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    InputStamps stamps(&clock);
+    qApp->installEventFilter(&stamps);
+    std::optional<qint64> during;
+    struct Receiver : QObject {
+        std::function<void()> onKey;
+        bool event(QEvent *e) override
+        {
+            if (e->type() == QEvent::KeyPress)
+                onKey();
+            return QObject::event(e);
+        }
+    } receiver;
+    receiver.onKey = [&] { during = stamps.currentEventMs(); };
+    // An event stamped 30 ms ago on the monotonic clock's base.
+    QElapsedTimer base;
+    base.start();
+    const qint64 before = clock.nowMs();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier);
+    key.setTimestamp(quint64(base.msecsSinceReference() - 30));
+    QCoreApplication::sendEvent(&receiver, &key);
+    ASSERT_TRUE(during.has_value());
+    EXPECT_NEAR(double(*during), double(before - 30), 3.0);
+    // Long after its handling no event is current.
+    QTest::qWait(80);
+    EXPECT_FALSE(stamps.currentEventMs().has_value());
+}
