@@ -180,8 +180,9 @@ void TrialEngine::cancel()
     if (m_timer)
         m_timers.cancel(m_timer);
     m_timer = 0;
-    if (m_onsets && m_state == State::Presenting)
-        m_onsets->cancelStamp();
+    if (m_onsets && m_stamp)
+        m_onsets->cancelStamp(m_stamp);
+    m_stamp = 0;
     if (m_state != State::Done)
         m_state = State::Idle;
 }
@@ -227,7 +228,8 @@ void TrialEngine::present()
         onset(m_clock.nowMs());
         return;
     }
-    m_onsets->stampNextFrame([this](qint64 at) {
+    m_stamp = m_onsets->stampNextFrame([this](qint64 at) {
+        m_stamp = 0;
         if (m_state == State::Presenting)
             onset(at);
     });

@@ -81,10 +81,11 @@ QString trialsCsv(const QList<SessionTrials> &sessions);
 class OnsetSource {
 public:
     virtual ~OnsetSource() = default;
-    // Calls `stamped` once, with the presentation time on the game's clock.
-    virtual void stampNextFrame(std::function<void(qint64)> stamped) = 0;
+    // Calls `stamped` once, with the presentation time on the game's clock;
+    // returns a token for cancelStamp. Several stamps may be pending.
+    virtual int stampNextFrame(std::function<void(qint64)> stamped) = 0;
     // Drops a pending stamp.
-    virtual void cancelStamp() = 0;
+    virtual void cancelStamp(int token) = 0;
 };
 
 // The time of the input event being handled right now (a press or a key),
@@ -207,6 +208,7 @@ private:
     qint64 m_startMs = 0;
     qint64 m_onsetMs = 0;
     int m_timer = 0;
+    int m_stamp = 0;
     bool m_endRequested = false;
     RtStats m_stats;
     QList<TrialRow> m_log;

@@ -11,53 +11,59 @@ FrameOnsets::FrameOnsets(QQuickWindow *window, const MonotonicClock *clock, QObj
 {
     if (!window)
         return;
+    // The GUI thread waits while the scene is synchronised: what was asked
+    // for before then is in this frame.
     connect(
         window, &QQuickWindow::afterSynchronizing, this,
         [this] {
-            int armed = 1;
-            m_stage.compare_exchange_strong(armed, 2);
+            QMutexLocker lock(&m_mutex);
+            m_synced += m_armed;
+            m_armed.clear();
         },
         Qt::DirectConnection);
     connect(
         window, &QQuickWindow::frameSwapped, this,
         [this] {
-            int synced = 2;
-            if (!m_stage.compare_exchange_strong(synced, 0))
-                return;
             const qint64 at = m_clock->nowMs();
-            const quint64 request = m_request.load();
-            QMetaObject::invokeMethod(
-                this, [this, request, at] { deliver(request, at); }, Qt::QueuedConnection);
+            QList<int> tokens;
+            {
+                QMutexLocker lock(&m_mutex);
+                tokens.swap(m_synced);
+            }
+            if (!tokens.isEmpty())
+                QMetaObject::invokeMethod(
+                    this, [this, tokens, at] { deliver(tokens, at); }, Qt::QueuedConnection);
         },
         Qt::DirectConnection);
 }
 
-void FrameOnsets::stampNextFrame(std::function<void(qint64)> stamped)
+int FrameOnsets::stampNextFrame(std::function<void(qint64)> stamped)
 {
-    m_stamped = std::move(stamped);
-    ++m_request;
-    m_stage = 1;
-    if (m_window)
-        m_window->update();
-    else
-        deliver(m_request, m_clock->nowMs());
+    const int token = m_next++;
+    m_stamped.insert(token, std::move(stamped));
+    if (!m_window) {
+        deliver({token}, m_clock->nowMs());
+        return token;
+    }
+    {
+        QMutexLocker lock(&m_mutex);
+        m_armed.append(token);
+    }
+    m_window->update();
+    return token;
 }
 
-void FrameOnsets::cancelStamp()
-{
-    ++m_request;
-    m_stage = 0;
-    m_stamped = nullptr;
-}
-
-void FrameOnsets::deliver(quint64 request, qint64 at)
+void FrameOnsets::cancelStamp(int token)
 {
     // A stamp asked for and dropped since is not delivered.
-    if (request != m_request.load() || !m_stamped)
-        return;
-    auto stamped = std::move(m_stamped);
-    m_stamped = nullptr;
-    stamped(at);
+    m_stamped.remove(token);
+}
+
+void FrameOnsets::deliver(const QList<int> &tokens, qint64 at)
+{
+    for (int token : tokens)
+        if (auto stamped = m_stamped.take(token))
+            stamped(at);
 }
 
 InputStamps::InputStamps(const MonotonicClock *clock, QObject *parent) : QObject(parent), m_clock(clock)

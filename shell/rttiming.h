@@ -3,9 +3,11 @@
 // the frame that shows it was presented, and an answer's time is its input
 // event's own timestamp, both on the games' clock.
 #include "core/rtkit.h"
+#include <QHash>
+#include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QPointer>
-#include <atomic>
 
 class QQuickWindow;
 
@@ -20,18 +22,22 @@ class FrameOnsets final : public QObject, public rt::OnsetSource {
     Q_OBJECT
 public:
     FrameOnsets(QQuickWindow *window, const MonotonicClock *clock, QObject *parent = nullptr);
-    void stampNextFrame(std::function<void(qint64)> stamped) override;
-    void cancelStamp() override;
+    int stampNextFrame(std::function<void(qint64)> stamped) override;
+    void cancelStamp(int token) override;
 
 private:
-    void deliver(quint64 request, qint64 at);
+    void deliver(const QList<int> &tokens, qint64 at);
     QPointer<QQuickWindow> m_window;
     const MonotonicClock *m_clock;
-    std::function<void(qint64)> m_stamped;
-    // 0: idle; 1: armed, waiting for a synchronisation; 2: synchronised,
-    // waiting for the swap.
-    std::atomic<int> m_stage{0};
-    std::atomic<quint64> m_request{0};
+    // On the asking thread: the callbacks by token.
+    QHash<int, std::function<void(qint64)>> m_stamped;
+    int m_next = 1;
+    // Shared with the render thread: tokens asked for and not yet carried
+    // by a synchronisation, and those a synchronisation carried, waiting
+    // for their frame's swap.
+    QMutex m_mutex;
+    QList<int> m_armed;
+    QList<int> m_synced;
 };
 
 // Watches every press and key press the program receives and keeps the time

@@ -147,8 +147,16 @@ namespace {
 // An onset source whose frame is presented when the test says so.
 struct ManualOnsets : rt::OnsetSource {
     std::function<void(qint64)> pending;
-    void stampNextFrame(std::function<void(qint64)> s) override { pending = std::move(s); }
-    void cancelStamp() override { pending = nullptr; }
+    int stampNextFrame(std::function<void(qint64)> s) override
+    {
+        pending = std::move(s);
+        return 7;
+    }
+    void cancelStamp(int token) override
+    {
+        EXPECT_EQ(token, 7);
+        pending = nullptr;
+    }
     void present(qint64 at)
     {
         auto p = std::move(pending);

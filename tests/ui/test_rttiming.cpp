@@ -70,7 +70,10 @@ TEST(FrameOnsets, TheStampIsThePresentedFrameOfTheChangeWithinAFrame)
         qint64 stamp = -1;
         const qint64 asked = clock.nowMs();
         stimulus->show();
+        // Two games may wait on the same window; each gets the frame.
+        qint64 other = -1;
         onsets.stampNextFrame([&](qint64 at) { stamp = at; });
+        onsets.stampNextFrame([&](qint64 at) { other = at; });
         EXPECT_EQ(stamp, -1) << "stamped before any frame";
         QTRY_VERIFY_WITH_TIMEOUT(stamp >= 0, 2000);
         ASSERT_GE(stimulus->syncedAt.load(), asked);
@@ -79,12 +82,12 @@ TEST(FrameOnsets, TheStampIsThePresentedFrameOfTheChangeWithinAFrame)
         EXPECT_GE(stamp, stimulus->syncedAt.load());
         EXPECT_LE(stamp - stimulus->syncedAt.load(), 17);
         EXPECT_LE(std::abs(stamp - swappedAt), 1);
+        EXPECT_EQ(other, stamp);
     }
     // A dropped stamp never arrives.
     bool late = false;
     stimulus->show();
-    onsets.stampNextFrame([&](qint64) { late = true; });
-    onsets.cancelStamp();
+    onsets.cancelStamp(onsets.stampNextFrame([&](qint64) { late = true; }));
     QTest::qWait(100);
     EXPECT_FALSE(late);
 }
