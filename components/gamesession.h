@@ -67,6 +67,8 @@ public:
     QString nextLevelHint() const { return m_hint; }
     QVariantList resultFigures() const { return m_figures; }
     int tokensCredited() const { return m_tokens; }
+    // The id of the session the last finished play saved.
+    QString savedSessionId() const { return m_savedId; }
 
     // intro -> config
     Q_INVOKABLE void openConfig();
@@ -126,8 +128,6 @@ protected:
     // The time of the answer being handled: its input event's own time on
     // the clock, or the clock's now when no input event is being handled.
     qint64 responseTimeMs();
-    // The id of the session the last finished play saved.
-    QString savedSessionId() const { return m_savedId; }
 
     TimerHost &timers();
     MonotonicClock &clock();

@@ -1,4 +1,5 @@
 #include "cli.h"
+#include "appcontext.h"
 #include "apphost.h"
 #include "audioout.h"
 #include "components/gamesession.h"
@@ -9,11 +10,13 @@
 #include "core/sound/soundservice.h"
 #include "core/sqlitestore.h"
 #include "core/statistics.h"
+#include "core/virtualtime.h"
 #include "data/catalogue.h"
 #include "kelvara_version.h"
 #include "router.h"
 #include <QCommandLineParser>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -21,6 +24,7 @@
 #include <QJsonDocument>
 #include <QMouseEvent>
 #include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -78,7 +82,7 @@ void addOptions(QCommandLineParser &p)
         {QStringLiteral("click"),
          QStringLiteral("Before the screenshot, press these items in turn (object names, comma-separated; "
                         "@start starts a play with the current settings, @solve plays the running "
-                        "game to its end)."),
+                        "game to its end, @wait:MS lets MS milliseconds of the games' clock pass)."),
          QStringLiteral("NAMES")},
         {QStringLiteral("virtual-time"),
          QStringLiteral("Run the games' clock and timers virtually, so that @solve plays a whole "
@@ -236,6 +240,23 @@ bool performAction(QQuickWindow *w, const QString &name, QString *problem)
     if (!w) {
         *problem = QStringLiteral("no window");
         return false;
+    }
+    if (name.startsWith(QLatin1String("@wait:"))) {
+        bool ok = false;
+        const int ms = name.mid(6).toInt(&ok);
+        if (!ok || ms < 0 || ms > 600000) {
+            *problem = QStringLiteral("@wait takes milliseconds, 0 to 600000");
+            return false;
+        }
+        const AppContext *ctx = AppContext::of(qmlEngine(w->contentItem()));
+        if (ctx && ctx->virtualTime)
+            ctx->virtualTime->advance(ms);
+        else {
+            QEventLoop loop;
+            QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        return true;
     }
     if (name == QLatin1String("@start") || name == QLatin1String("@solve")) {
         GameSession *g = GameSession::find(w->contentItem());

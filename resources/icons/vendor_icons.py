@@ -52,7 +52,8 @@ school-outline shapes-outline shield-checkmark-outline shield-outline
 speedometer-outline sunny-outline swap-horizontal-outline sync-outline
 trending-up-outline wallet-outline document-text-outline bar-chart-outline
 clipboard-outline copy-outline folder-open-outline save-outline chevron-back
-close-circle
+close-circle arrow-forward arrow-up arrow-down information-circle-outline color-palette
+download-outline
 """.split()
 
 BLACK = "#000000"

@@ -25,7 +25,11 @@ namespace {
 
 class GameContract : public ::testing::TestWithParam<BuiltGame> {};
 
-std::string gameName(const ::testing::TestParamInfo<BuiltGame> &info) { return info.param.folder.toStdString(); }
+// Test names allow letters, digits and underscores only.
+std::string gameName(const ::testing::TestParamInfo<BuiltGame> &info)
+{
+    return QString(info.param.folder).replace(u'-', u'_').toStdString();
+}
 
 // A route opened in a program of its own on virtual time, with its session.
 struct OpenGame {

@@ -1,0 +1,105 @@
+// Choice reaction time's session: route parameters validated by range, a
+// play's per-trial record saved beside it, and answers by key and by the
+// pad reaching the same code in the real screen.
+#include "../choicertsession.h"
+#include "core/virtualtime.h"
+#include "shell/apphost.h"
+#include "support/gameharness.h"
+#include "support/items.h"
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace kelvara;
+using namespace kelvara::test;
+
+TEST(ChoiceRtSession, RouteParametersArePlayedAsGivenWithinTheirRangeElseTheDefault)
+{
+    const struct {
+        const char *trials;
+        const char *mode;
+        int wantTrials;
+        choicert::Mode wantMode;
+    } cases[] = {
+        {"15", "2dir", 15, choicert::Mode::TwoDirections}, // a programme's step
+        {"30", "4dir", 30, choicert::Mode::FourDirections},
+        {"5", "", 5, choicert::Mode::FourDirections},
+        {"100", "x", 100, choicert::Mode::FourDirections},
+        {"0", "2dir", 20, choicert::Mode::TwoDirections}, // would end at once
+        {"-5", "2dir", 20, choicert::Mode::TwoDirections},
+        {"100000", "2dir", 20, choicert::Mode::TwoDirections}, // would never end
+        {"abc", "2dir", 20, choicert::Mode::TwoDirections},
+    };
+    for (const auto &c : cases) {
+        GameHarness h;
+        auto g = h.open<ChoiceRtSession>({{"wu", "1"}, {"trials", c.trials}, {"mode", c.mode}});
+        EXPECT_EQ(g->phase(), GameSession::Playing) << c.trials;
+        EXPECT_EQ(g->settings().trials, c.wantTrials) << c.trials;
+        EXPECT_EQ(g->settings().mode, c.wantMode) << c.mode;
+    }
+}
+
+TEST(ChoiceRtSession, APlaySavesItsRecordAndEveryTrialBesideIt)
+{
+    GameHarness h;
+    auto g = h.open<ChoiceRtSession>({{"wu", "1"}, {"trials", "15"}, {"mode", "2dir"}});
+    ASSERT_TRUE(g->playToEnd());
+    const QList<QJsonObject> saved = h.saved();
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved[0].value("mode").toString(), "15t-2dir");
+    EXPECT_EQ(saved[0].value("details").toObject().value("hits").toInt(), 15);
+    const QString id = saved[0].value("id").toString();
+    EXPECT_EQ(g->savedSessionId(), id);
+    const QList<rt::TrialRow> trials = rt::trialsFromJson(h.sessions->trialsOf(id));
+    ASSERT_EQ(trials.size(), 15);
+    for (const rt::TrialRow &t : trials) {
+        EXPECT_TRUE(t.correct);
+        EXPECT_EQ(t.response, t.correctResponse);
+        EXPECT_TRUE(t.correctResponse == "left" || t.correctResponse == "right");
+    }
+    // The card's tokens are those the save credited.
+    EXPECT_EQ(g->tokensCredited(), h.tokens->getTokens(*h.profile.profileId));
+}
+
+TEST(ChoiceRtScreen, KeysAndThePadGiveTheSameAnswers)
+{
+    QTemporaryDir dir;
+    AppHost host;
+    HostOptions o;
+    o.dataDir = dir.path();
+    o.route = "/games/choice-rt?wu=1&mode=4dir&trials=10";
+    o.language = "en";
+    o.windowSize = QSize(900, 800);
+    o.virtualTime = true;
+    QString e;
+    ASSERT_TRUE(host.start(o, &e)) << e.toStdString();
+    QQuickWindow *w = host.window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ChoiceRtSession *g = nullptr;
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (g = qobject_cast<ChoiceRtSession *>(GameSession::find(w->contentItem()))); }));
+    VirtualTime *vt = host.data().context().virtualTime;
+    ASSERT_TRUE(vt);
+    const QHash<QString, Qt::Key> keys{
+        {"left", Qt::Key_F}, {"right", Qt::Key_J}, {"up", Qt::Key_Up}, {"down", Qt::Key_Down}};
+    // Five trials by key (the arrow's own key or F / J), then five by the pad.
+    for (int i = 0; i < 10; ++i) {
+        vt->advance(1800); // past any foreperiod
+        ASSERT_TRUE(g->arrowVisible());
+        const QString dir = g->direction();
+        const int before = g->hits();
+        if (i < 5) {
+            QTest::keyClick(w, keys.value(dir));
+        } else {
+            QQuickItem *pad = findVisible(w->contentItem(), "pad_" + dir);
+            ASSERT_TRUE(pad) << dir.toStdString();
+            QTest::mousePress(w, Qt::LeftButton, {}, pad->mapToScene(QPointF(32, 32)).toPoint());
+            QTest::mouseRelease(w, Qt::LeftButton, {}, pad->mapToScene(QPointF(32, 32)).toPoint());
+        }
+        EXPECT_EQ(g->hits(), before + 1) << i;
+        vt->advance(350);
+    }
+    EXPECT_EQ(g->phase(), GameSession::Result);
+    EXPECT_EQ(g->errors(), 0);
+}

@@ -1,0 +1,67 @@
+import QtQuick
+import Kelvara
+
+// An answer button of a reaction-time game. It answers on press (not on
+// release), as fast as the hand is; the key that gives the same answer is
+// shown on it.
+Rectangle {
+    id: root
+    property string glyph: ""
+    property string label: ""
+    property string keyHint: ""
+    property color textColor: "#ffffff"
+    property color fill: Theme.primary
+    signal press()
+    implicitWidth: 64
+    implicitHeight: 64
+    radius: 16
+    color: fill
+    scale: area.pressed ? 0.93 : 1
+    Behavior on scale { NumberAnimation { duration: 60 } }
+    Accessible.role: Accessible.Button
+    Accessible.name: root.label !== "" ? root.label : root.glyph
+    Accessible.onPressAction: root.press()
+    Column {
+        anchors.centerIn: parent
+        spacing: 0
+        Icon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: root.glyph !== ""
+            name: root.glyph
+            color: root.textColor
+            size: Math.min(root.width, root.height) * 0.45
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: root.label !== ""
+            text: root.label
+            color: root.textColor
+            font.pixelSize: 16
+            font.weight: Font.Bold
+        }
+    }
+    Rectangle {
+        visible: root.keyHint !== ""
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 4
+        width: keyText.implicitWidth + 8
+        height: 16
+        radius: 4
+        color: Qt.rgba(0, 0, 0, 0.25)
+        Text {
+            id: keyText
+            anchors.centerIn: parent
+            text: root.keyHint
+            color: "#ffffff"
+            font.pixelSize: 10
+            font.weight: Font.Bold
+        }
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onPressed: root.press()
+    }
+}
