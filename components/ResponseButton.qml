@@ -11,11 +11,21 @@ Rectangle {
     property string keyHint: ""
     property color textColor: "#ffffff"
     property color fill: Theme.primary
+    // When set, the fill runs from `fill` on the left to this colour.
+    property color fillEnd: "transparent"
+    property int labelSize: 16
     signal press()
     implicitWidth: 64
     implicitHeight: 64
     radius: 16
     color: fill
+    gradient: root.fillEnd.a > 0 ? diagonal : null
+    Gradient {
+        id: diagonal
+        orientation: Gradient.Horizontal
+        GradientStop { position: 0; color: root.fill }
+        GradientStop { position: 1; color: root.fillEnd }
+    }
     scale: area.pressed ? 0.93 : 1
     Behavior on scale { NumberAnimation { duration: 60 } }
     Accessible.role: Accessible.Button
@@ -36,7 +46,7 @@ Rectangle {
             visible: root.label !== ""
             text: root.label
             color: root.textColor
-            font.pixelSize: 16
+            font.pixelSize: root.labelSize
             font.weight: Font.Bold
         }
     }

@@ -101,7 +101,7 @@ void GameSession::classBegin()
 void GameSession::componentComplete()
 {
     // A preset opening skips intro and config and starts at once, once.
-    if (m_preset && !m_started)
+    if (m_preset && !m_started && startsOnPreset())
         start();
 }
 

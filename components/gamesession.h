@@ -64,6 +64,9 @@ public:
     QStringList gradient() const;
     bool isPreset() const { return m_preset; }
     virtual bool restartable() const { return true; }
+    // Whether a preset route (`wu=1`) starts the play at once; a game that
+    // reads no preset opens at its introduction as always.
+    virtual bool startsOnPreset() const { return true; }
     QString nextLevelHint() const { return m_hint; }
     QVariantList resultFigures() const { return m_figures; }
     int tokensCredited() const { return m_tokens; }

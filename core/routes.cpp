@@ -27,6 +27,7 @@ QString screenFor(const QString &path)
         {QStringLiteral("/onboarding"), QStringLiteral("app/OnboardingScreen.qml")},
         {QStringLiteral("/statistics"), QStringLiteral("app/StatisticsScreen.qml")},
         {QStringLiteral("/settings"), QStringLiteral("app/SettingsScreen.qml")},
+        {QStringLiteral("/games/attention-conflict"), QStringLiteral("app/AttentionConflictScreen.qml")},
         {QStringLiteral("/achievements"), QStringLiteral("app/ComingSoonScreen.qml")},
         {QStringLiteral("/shop"), QStringLiteral("app/ComingSoonScreen.qml")},
         {QStringLiteral("/warmup-bridge"), QStringLiteral("app/ComingSoonScreen.qml")},

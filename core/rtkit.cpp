@@ -239,9 +239,10 @@ void TrialEngine::onset(qint64 at)
 {
     m_onsetMs = at;
     m_state = State::Open;
-    if (m_config.responseWindowMs > 0) {
+    m_windowMs = m_config.responseWindowMsFor ? m_config.responseWindowMsFor() : m_config.responseWindowMs;
+    if (m_windowMs > 0) {
         // The window runs from the onset, wherever the stamp came from.
-        const qint64 left = std::max<qint64>(0, at + m_config.responseWindowMs - m_clock.nowMs());
+        const qint64 left = std::max<qint64>(0, at + m_windowMs - m_clock.nowMs());
         m_timer = m_timers.singleShot(int(left), [this] {
             m_timer = 0;
             expire();
@@ -256,7 +257,7 @@ bool TrialEngine::respond(const QString &response, qint64 atMs)
         return false;
     if (atMs < m_onsetMs)
         return false;
-    if (m_config.responseWindowMs > 0 && atMs - m_onsetMs > m_config.responseWindowMs)
+    if (m_windowMs > 0 && atMs - m_onsetMs > m_windowMs)
         return false;
     if (m_timer)
         m_timers.cancel(m_timer);
@@ -322,6 +323,38 @@ void TrialEngine::afterFeedback()
         return;
     }
     beginTrial();
+}
+
+void TrialRun::start(TrialEngine::Config config, TrialEngine::Hooks hooks)
+{
+    cancel();
+    m_endMs = -1;
+    auto finished = std::move(hooks.finished);
+    hooks.finished = [this, finished = std::move(finished)] {
+        m_endMs = m_clock.nowMs();
+        if (finished)
+            finished();
+    };
+    m_engine = std::make_unique<TrialEngine>(m_timers, m_clock, m_onsets, std::move(config), std::move(hooks));
+    m_engine->start();
+}
+
+void TrialRun::cancel()
+{
+    if (m_engine)
+        m_engine->cancel();
+}
+
+double TrialRun::elapsedSeconds() const
+{
+    if (!m_engine)
+        return 0;
+    return double((m_endMs >= 0 ? m_endMs : m_clock.nowMs()) - m_engine->startMs()) / 1000.0;
+}
+
+double speedAccuracyScore(int hits, int errors, double meanMs, double hitPoints, double errorPoints, double rtWeight)
+{
+    return std::max(0.0, std::floor(hitPoints * hits - errorPoints * errors - rtWeight * meanMs + 0.5));
 }
 
 } // namespace kelvara::rt

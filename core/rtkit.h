@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace kelvara::rt {
@@ -137,6 +138,8 @@ public:
         std::function<int(int mark)> feedbackMsFor;
         // 0: no deadline, the stimulus waits for the answer.
         int responseWindowMs = 0;
+        // When set, the window of each trial, asked at its onset.
+        std::function<int()> responseWindowMsFor;
         // After the feedback, before the next trial's foreperiod.
         int pauseMs = 0;
     };
@@ -207,11 +210,44 @@ private:
     int m_withheld = 0;
     qint64 m_startMs = 0;
     qint64 m_onsetMs = 0;
+    int m_windowMs = 0;
     int m_timer = 0;
     int m_stamp = 0;
     bool m_endRequested = false;
     RtStats m_stats;
     QList<TrialRow> m_log;
 };
+
+// One run of trials as a game plays it: the trial engine made afresh for
+// each run, and the moment the run ended.
+class TrialRun {
+public:
+    TrialRun(TimerHost &timers, MonotonicClock &clock, OnsetSource *onsets)
+        : m_timers(timers), m_clock(clock), m_onsets(onsets)
+    {
+    }
+    void start(TrialEngine::Config config, TrialEngine::Hooks hooks);
+    void cancel();
+    bool respond(const QString &response, qint64 atMs) { return m_engine && m_engine->respond(response, atMs); }
+    void endAfterFeedback()
+    {
+        if (m_engine)
+            m_engine->endAfterFeedback();
+    }
+    const TrialEngine *engine() const { return m_engine.get(); }
+    // From the start to the end of the run (or to now while it runs).
+    double elapsedSeconds() const;
+
+private:
+    TimerHost &m_timers;
+    MonotonicClock &m_clock;
+    OnsetSource *m_onsets;
+    std::unique_ptr<TrialEngine> m_engine;
+    qint64 m_endMs = -1;
+};
+
+// max(0, round(hitPoints * hits - errorPoints * errors - rtWeight * meanMs)),
+// halves rounded up: the score of the conflict tasks.
+double speedAccuracyScore(int hits, int errors, double meanMs, double hitPoints, double errorPoints, double rtWeight);
 
 } // namespace kelvara::rt

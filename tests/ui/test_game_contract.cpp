@@ -65,6 +65,13 @@ TEST_P(GameContract, PresetPlayToTheEndSavesOneValidRecordAndShowsItsResult)
     AppHost &host = g.host;
     GameSession *session = g.session;
     EXPECT_FALSE(session->gameId().isEmpty()) << "the session found no catalogue entry";
+    if (!session->startsOnPreset()) {
+        // A game that reads no preset opens at its introduction; started
+        // as a user would.
+        EXPECT_EQ(session->phase(), GameSession::Intro);
+        session->openConfig();
+        session->start();
+    }
     ASSERT_EQ(session->phase(), GameSession::Playing) << "a preset opening starts at once";
 
     ASSERT_TRUE(session->playToEnd()) << "the demonstration did not reach the result";
@@ -105,6 +112,8 @@ TEST_P(GameContract, HostileRouteParametersPlayWhatThePlayOffersWithoutThem)
         ASSERT_NO_FATAL_FAILURE(g.open(game.route() + QStringLiteral("?wu=1")));
         names = g.session->paramsRead();
         names.removeAll(QStringLiteral("wu"));
+        if (!g.session->startsOnPreset())
+            g.session->start();
         ASSERT_TRUE(g.session->playToEnd());
         ASSERT_EQ(g.saved().size(), 1);
         baseline = g.saved().first();
@@ -133,6 +142,8 @@ TEST_P(GameContract, HostileRouteParametersPlayWhatThePlayOffersWithoutThem)
             q.addQueryItem(name, value);
         OpenGame g;
         ASSERT_NO_FATAL_FAILURE(g.open(game.route() + QLatin1Char('?') + q.toString(QUrl::FullyEncoded)));
+        if (!g.session->startsOnPreset())
+            g.session->start();
         EXPECT_EQ(g.session->phase(), GameSession::Playing);
         ASSERT_TRUE(g.session->playToEnd()) << "the play did not reach its end";
         const QList<QJsonObject> saved = g.saved();

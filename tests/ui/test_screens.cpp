@@ -332,7 +332,7 @@ TEST_F(Screens, EveryCatalogueRouteOpensItsScreenOrComingSoon)
     open("/");
     for (const QString &route :
          {QStringLiteral("/games/n-back"), QStringLiteral("/games/span"), QStringLiteral("/games/vocab-srs"),
-          QStringLiteral("/games/eye-gym"), QStringLiteral("/games/simon")}) {
+          QStringLiteral("/games/eye-gym"), QStringLiteral("/games/cpt")}) {
         SCOPED_TRACE(route.toStdString());
         host.router()->push(route);
         settle();

@@ -57,14 +57,14 @@ Item {
             Icon {
                 objectName: "choiceRtArrow"
                 anchors.centerIn: parent
-                visible: play.session.arrowVisible
+                visible: play.session.stimulusVisible
                 name: play.glyphs[play.session.direction] ?? ""
                 size: 120
                 color: play.session.mark === "wrong" ? "#f43f5e" : play.gradient[1]
             }
             Text {
                 anchors.centerIn: parent
-                visible: !play.session.arrowVisible
+                visible: !play.session.stimulusVisible
                 text: "•"
                 color: Theme.textSecondary
                 opacity: 0.5

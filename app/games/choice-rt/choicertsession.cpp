@@ -4,9 +4,8 @@
 namespace kelvara {
 
 using namespace choicert;
-using rt::TrialEngine;
 
-ChoiceRtSession::ChoiceRtSession(QObject *parent) : GameSession(parent)
+ChoiceRtSession::ChoiceRtSession(QObject *parent) : RtSession(parent)
 {
     connect(&m_modes, &OptionModel::chosen, this, [this](const QString &id) {
         m_settings.mode = modeFromText(id);
@@ -41,35 +40,9 @@ void ChoiceRtSession::refreshOptions()
     m_trialCounts.setOptions(counts);
 }
 
-int ChoiceRtSession::trial() const
-{
-    return m_engine && m_engine->trials() ? std::max(1, m_engine->trials()->trial()) : 1;
-}
-int ChoiceRtSession::hits() const { return m_engine && m_engine->trials() ? m_engine->trials()->hits() : 0; }
-int ChoiceRtSession::errors() const { return m_engine && m_engine->trials() ? m_engine->trials()->errors() : 0; }
-int ChoiceRtSession::meanRt() const { return m_engine ? int(roundHalfUp(m_engine->meanRt())) : 0; }
-bool ChoiceRtSession::arrowVisible() const
-{
-    return m_engine && m_engine->trials() && m_engine->trials()->stimulusVisible();
-}
 QString ChoiceRtSession::direction() const
 {
     return m_engine && m_engine->trials() ? m_engine->trials()->current().stimulus : QString();
-}
-QString ChoiceRtSession::mark() const
-{
-    if (!m_engine || !m_engine->trials())
-        return {};
-    switch (m_engine->trials()->mark()) {
-    case TrialEngine::Mark::Right:
-        return QStringLiteral("right");
-    case TrialEngine::Mark::Wrong:
-    case TrialEngine::Mark::Miss:
-        return QStringLiteral("wrong");
-    case TrialEngine::Mark::None:
-        break;
-    }
-    return {};
 }
 
 void ChoiceRtSession::beginPlay()
@@ -79,30 +52,6 @@ void ChoiceRtSession::beginPlay()
     m_engine->start(
         m_settings, [this] { emit trialChanged(); }, [this] { ended(); });
     emit trialChanged();
-}
-
-void ChoiceRtSession::abandonPlay()
-{
-    if (m_engine)
-        m_engine->cancel();
-}
-
-void ChoiceRtSession::respond(const QString &direction)
-{
-    if (phase() != Playing || !m_engine)
-        return;
-    m_engine->respond(direction, responseTimeMs());
-}
-
-bool ChoiceRtSession::demoStep()
-{
-    if (phase() != Playing || !m_engine || !m_engine->trials())
-        return false;
-    const TrialEngine *t = m_engine->trials();
-    if (t->state() != TrialEngine::State::Open || t->mark() != TrialEngine::Mark::None)
-        return false;
-    respond(t->current().correctResponse);
-    return true;
 }
 
 void ChoiceRtSession::ended()

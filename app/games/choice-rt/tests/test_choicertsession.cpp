@@ -86,7 +86,7 @@ TEST(ChoiceRtScreen, KeysAndThePadGiveTheSameAnswers)
     // Five trials by key (the arrow's own key or F / J), then five by the pad.
     for (int i = 0; i < 10; ++i) {
         vt->advance(1800); // past any foreperiod
-        ASSERT_TRUE(g->arrowVisible());
+        ASSERT_TRUE(g->stimulusVisible());
         const QString dir = g->direction();
         const int before = g->hits();
         if (i < 5) {

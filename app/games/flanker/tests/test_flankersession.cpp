@@ -1,0 +1,89 @@
+// The flanker task's session: route parameters by range, a play saved with
+// its trials, and keys answering as the buttons do in the real screen.
+#include "../flankersession.h"
+#include "core/virtualtime.h"
+#include "shell/apphost.h"
+#include "support/gameharness.h"
+#include "support/items.h"
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace kelvara;
+using namespace kelvara::test;
+
+TEST(FlankerSession, RouteParametersArePlayedWithinTheirRangeElseTheDefault)
+{
+    const struct {
+        const char *trials;
+        const char *diff;
+        int wantTrials;
+        const char *wantDiff;
+    } cases[] = {
+        {"15", "medium", 15, "medium"}, // the assessment's step
+        {"20", "hard", 20, "hard"},     {"10", "easy", 10, "easy"},           {"0", "", 20, "medium"},
+        {"-5", "HARD", 20, "medium"},   {"100000", "<b>x</b>", 20, "medium"},
+    };
+    for (const auto &c : cases) {
+        GameHarness h;
+        auto g = h.open<FlankerSession>({{"wu", "1"}, {"trials", c.trials}, {"diff", c.diff}});
+        EXPECT_EQ(g->phase(), GameSession::Playing);
+        EXPECT_EQ(g->settings().trials, c.wantTrials) << c.trials;
+        EXPECT_EQ(g->settings().difficulty, c.wantDiff) << c.diff;
+    }
+}
+
+TEST(FlankerSession, APlaySavesItsRecordAndItsTrials)
+{
+    GameHarness h;
+    auto g = h.open<FlankerSession>({{"wu", "1"}, {"trials", "12"}});
+    ASSERT_TRUE(g->playToEnd());
+    const QList<QJsonObject> saved = h.saved();
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved[0].value("mode").toString(), "12t");
+    const QList<rt::TrialRow> trials = rt::trialsFromJson(h.sessions->trialsOf(g->savedSessionId()));
+    ASSERT_EQ(trials.size(), 12);
+    for (const rt::TrialRow &t : trials)
+        EXPECT_EQ(t.stimulus.mid(2, 1), t.correctResponse == "left" ? "<" : ">");
+}
+
+TEST(FlankerScreen, KeysAndButtonsGiveTheSameAnswers)
+{
+    QTemporaryDir dir;
+    AppHost host;
+    HostOptions o;
+    o.dataDir = dir.path();
+    o.route = "/games/flanker?wu=1&trials=6";
+    o.language = "en";
+    o.windowSize = QSize(900, 800);
+    o.virtualTime = true;
+    QString e;
+    ASSERT_TRUE(host.start(o, &e)) << e.toStdString();
+    QQuickWindow *w = host.window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    FlankerSession *g = nullptr;
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (g = qobject_cast<FlankerSession *>(GameSession::find(w->contentItem()))); }));
+    VirtualTime *vt = host.data().context().virtualTime;
+    for (int i = 0; i < 6; ++i) {
+        vt->advance(1100); // past any fixation
+        ASSERT_TRUE(g->stimulusVisible());
+        const bool left = g->row().mid(2, 1) == "<";
+        const int before = g->hits();
+        if (i % 3 == 0) {
+            QTest::keyClick(w, left ? Qt::Key_Left : Qt::Key_Right);
+        } else if (i % 3 == 1) {
+            QTest::keyClick(w, left ? Qt::Key_F : Qt::Key_J);
+        } else {
+            QQuickItem *b = findVisible(w->contentItem(), left ? "answer_left" : "answer_right");
+            ASSERT_TRUE(b);
+            const QPoint p = b->mapToScene(QPointF(44, 44)).toPoint();
+            QTest::mousePress(w, Qt::LeftButton, {}, p);
+            QTest::mouseRelease(w, Qt::LeftButton, {}, p);
+        }
+        EXPECT_EQ(g->hits(), before + 1) << i;
+        vt->advance(350);
+    }
+    EXPECT_EQ(g->phase(), GameSession::Result);
+}
