@@ -54,6 +54,12 @@ FocusScope {
                 onClicked: exportDialog.open()
             }
             IconButton {
+                objectName: "statsExportTrials"
+                glyph: "download-outline"
+                accessibleName: L.t("statsExportTrials")
+                onClicked: trialsDialog.open()
+            }
+            IconButton {
                 objectName: "statsRefresh"
                 glyph: "refresh"
                 accessibleName: L.t("statsRefresh")
@@ -265,6 +271,19 @@ FocusScope {
         onAccepted: {
             const r = stats.exportSessions("" + selectedFile)
             screen.notice = r.ok ? L.tf("statsExportDone", { count: r.count, file: r.file })
+                                 : L.tf("statsExportFailed", { error: r.error || "" })
+        }
+    }
+
+    FileDialog {
+        id: trialsDialog
+        title: L.t("statsExportTrials")
+        fileMode: FileDialog.SaveFile
+        defaultSuffix: "csv"
+        nameFilters: [L.t("statsFilterTrials") + " (*.csv)"]
+        onAccepted: {
+            const r = stats.exportTrials("" + selectedFile)
+            screen.notice = r.ok ? L.tf("trialsExportDone", { count: r.count, file: r.file })
                                  : L.tf("statsExportFailed", { error: r.error || "" })
         }
     }

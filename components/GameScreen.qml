@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Dialogs
 import Kelvara
 
 // The frame of every game screen: background, the intro card from the
@@ -96,10 +97,24 @@ FocusScope {
             figures: card.session.resultFigures
             tokens: card.session.tokensCredited
             gradient: card.session.gradient
+            trials: card.session.trialsSaved
+            onSaveTrials: trialsDialog.open()
             onPlayAgain: card.session.playAgain()
             onGoHome: {
                 card.session.leave()
                 Router.goHome()
+            }
+            FileDialog {
+                id: trialsDialog
+                title: L.t("saveTrialsCsv")
+                fileMode: FileDialog.SaveFile
+                defaultSuffix: "csv"
+                nameFilters: [L.t("statsFilterTrials") + " (*.csv)"]
+                onAccepted: {
+                    const r = card.session.exportTrials("" + selectedFile)
+                    card.notice = r.ok ? L.tf("trialsExportDone", { count: r.count, file: r.file })
+                                       : L.tf("statsExportFailed", { error: r.error || "" })
+                }
             }
         }
     }

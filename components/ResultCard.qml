@@ -10,8 +10,13 @@ Item {
     property var figures: []   // [{labelKey, value, unitKey}]
     property int tokens: 0
     property var gradient: ["#667eea", "#764ba2"]
+    // Trials kept beside the saved session (0: no such record) and the
+    // outcome of saving them to a file.
+    property int trials: 0
+    property string notice: ""
     signal playAgain()
     signal goHome()
+    signal saveTrials()
 
     readonly property bool darkText: Theme.useDarkText(gradient)
     readonly property color textColor: darkText ? "#1a1a1a" : "#FFFFFF"
@@ -158,6 +163,43 @@ Item {
                 }
             }
             HoverHandler { cursorShape: Qt.PointingHandCursor }
+        }
+        AbstractButton {
+            id: trialsButton
+            objectName: "saveTrials"
+            visible: root.trials > 0
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: 40
+            focusPolicy: Qt.StrongFocus
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            text: L.t("saveTrialsCsv")
+            Accessible.name: text
+            onClicked: root.saveTrials()
+            background: Rectangle {
+                radius: 12
+                color: trialsButton.hovered ? Theme.surface : "transparent"
+                border.color: trialsButton.visualFocus ? Theme.primary : "transparent"
+                border.width: 2
+            }
+            contentItem: Row {
+                spacing: 8
+                leftPadding: 12
+                rightPadding: 12
+                Icon { name: "download-outline"; color: Theme.textSecondary; size: 18; anchors.verticalCenter: parent.verticalCenter }
+                Text { text: trialsButton.text; color: Theme.textSecondary; font.pixelSize: 15; font.weight: Font.DemiBold; anchors.verticalCenter: parent.verticalCenter }
+            }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+        }
+        Text {
+            objectName: "resultNotice"
+            visible: root.notice !== ""
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: root.notice
+            color: Theme.textSecondary
+            font.pixelSize: 14
+            wrapMode: Text.Wrap
         }
     }
 }

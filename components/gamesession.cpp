@@ -1,4 +1,5 @@
 #include "gamesession.h"
+#include "core/exportfile.h"
 #include "core/format.h"
 #include "core/gameregistry.h"
 #include "core/i18n.h"
@@ -236,14 +237,16 @@ void GameSession::finish(const GameRecord &record, const QList<ResultFigure> &fi
         m_figures.append(f.toMap());
     m_tokens = 0;
     m_savedId.clear();
+    m_trialsSaved = 0;
     try {
         if (m_services.sessions) {
             // The tokens shown are those the save credited for the record
             // as it was stored.
             const QJsonObject saved = m_services.sessions->saveSession(stored, &m_tokens);
             m_savedId = saved.value(QStringLiteral("id")).toString();
-            if (!trials.isEmpty())
-                m_services.sessions->saveTrials(m_savedId, rt::trialsToJson(trials));
+            m_savedAt = saved.value(QStringLiteral("timestamp")).toString();
+            if (!trials.isEmpty() && m_services.sessions->saveTrials(m_savedId, rt::trialsToJson(trials)))
+                m_trialsSaved = int(trials.size());
         }
     } catch (const std::exception &e) {
         log::warn(QStringLiteral("Error saving session:"), QString::fromStdString(e.what()));
@@ -252,6 +255,16 @@ void GameSession::finish(const GameRecord &record, const QList<ResultFigure> &fi
     loadLevels();
     emit resultChanged();
     setPhase(Result);
+}
+
+QVariantMap GameSession::exportTrials(const QString &target)
+{
+    if (!m_services.sessions || m_savedId.isEmpty() || m_trialsSaved == 0)
+        return {{QStringLiteral("ok"), false}, {QStringLiteral("error"), QStringLiteral("no trials")}};
+    rt::SessionTrials one{m_savedId, m_gameId, m_savedAt, rt::trialsFromJson(m_services.sessions->trialsOf(m_savedId))};
+    QVariantMap result = writeExportFile(target, rt::trialsCsv({one}).toUtf8()).toMap();
+    result.insert(QStringLiteral("count"), one.rows.size());
+    return result;
 }
 
 qint64 GameSession::responseTimeMs()

@@ -45,6 +45,9 @@ class GameSession : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString nextLevelHint READ nextLevelHint NOTIFY levelsChanged)
     Q_PROPERTY(QVariantList resultFigures READ resultFigures NOTIFY resultChanged)
     Q_PROPERTY(int tokensCredited READ tokensCredited NOTIFY resultChanged)
+    // How many trials the last finished play kept beside its session (0:
+    // the game keeps none, or they could not be stored).
+    Q_PROPERTY(int trialsSaved READ trialsSaved NOTIFY resultChanged)
 public:
     enum Phase { Intro, Config, Playing, Result };
     Q_ENUM(Phase)
@@ -72,6 +75,10 @@ public:
     int tokensCredited() const { return m_tokens; }
     // The id of the session the last finished play saved.
     QString savedSessionId() const { return m_savedId; }
+    int trialsSaved() const { return m_trialsSaved; }
+    // Writes the trials of the last finished play as CSV to a path or file
+    // URL, as they were stored. Returns {ok, count, file, error}.
+    Q_INVOKABLE QVariantMap exportTrials(const QString &target);
 
     // intro -> config
     Q_INVOKABLE void openConfig();
@@ -171,6 +178,8 @@ private:
     QVariantList m_figures;
     int m_tokens = 0;
     QString m_savedId;
+    QString m_savedAt;
+    int m_trialsSaved = 0;
 };
 
 } // namespace kelvara

@@ -4,6 +4,7 @@
 #include "audioout.h"
 #include "components/gamesession.h"
 #include "core/backup.h"
+#include "core/exportfile.h"
 #include "core/i18n.h"
 #include "core/routes.h"
 #include "core/sessionstore.h"
@@ -28,7 +29,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTimer>
 #include <cstdio>
 
@@ -122,9 +122,9 @@ int runDataCommand(QCommandLineParser &p)
             err(QStringLiteral("Failed to create backup: ") + b.error);
             return 1;
         }
-        QSaveFile f(file);
-        if (!f.open(QIODevice::WriteOnly) || f.write(b.text.toUtf8()) < 0 || !f.commit()) {
-            err(QStringLiteral("Cannot write %1: %2").arg(file, f.errorString()));
+        const ExportOutcome w = writeExportFile(file, b.text.toUtf8());
+        if (!w.ok) {
+            err(QStringLiteral("Cannot write %1: %2").arg(file, w.error));
             return 1;
         }
         out(QStringLiteral("Backup written to %1").arg(file));
@@ -153,10 +153,9 @@ int runDataCommand(QCommandLineParser &p)
         const QString file = p.value(QStringLiteral("export-sessions"));
         const QList<QJsonObject> all = sessions.getSessions();
         const bool csv = file.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
-        QSaveFile f(file);
-        if (!f.open(QIODevice::WriteOnly) || f.write(csv ? stats::sessionsCsv(all) : stats::sessionsJson(all)) < 0
-            || !f.commit()) {
-            err(QStringLiteral("Cannot write %1: %2").arg(file, f.errorString()));
+        const ExportOutcome w = writeExportFile(file, csv ? stats::sessionsCsv(all) : stats::sessionsJson(all));
+        if (!w.ok) {
+            err(QStringLiteral("Cannot write %1: %2").arg(file, w.error));
             return 1;
         }
         out(QStringLiteral("%1 sessions written to %2").arg(all.size()).arg(file));
@@ -168,9 +167,9 @@ int runDataCommand(QCommandLineParser &p)
         qsizetype rows = 0;
         for (const auto &s : all)
             rows += s.rows.size();
-        QSaveFile f(file);
-        if (!f.open(QIODevice::WriteOnly) || f.write(rt::trialsCsv(all).toUtf8()) < 0 || !f.commit()) {
-            err(QStringLiteral("Cannot write %1: %2").arg(file, f.errorString()));
+        const ExportOutcome w = writeExportFile(file, rt::trialsCsv(all).toUtf8());
+        if (!w.ok) {
+            err(QStringLiteral("Cannot write %1: %2").arg(file, w.error));
             return 1;
         }
         out(QStringLiteral("%1 trials of %2 sessions written to %3").arg(rows).arg(all.size()).arg(file));

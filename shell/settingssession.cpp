@@ -1,26 +1,18 @@
 #include "settingssession.h"
 #include "appcontext.h"
 #include "core/backup.h"
+#include "core/exportfile.h"
 #include "core/i18n.h"
 #include "core/sound/soundservice.h"
 #include "kelvara_version.h"
 #include <QClipboard>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QSaveFile>
-#include <QUrl>
 
 namespace kelvara {
 
 namespace {
-QString localPath(const QString &target)
-{
-    const QUrl url(target);
-    return url.isLocalFile() ? url.toLocalFile() : target;
-}
-
 QVariantMap answer(bool ok, const QString &titleKey, const QString &message)
 {
     return {{QStringLiteral("ok"), ok}, {QStringLiteral("titleKey"), titleKey}, {QStringLiteral("message"), message}};
@@ -103,18 +95,18 @@ QVariantMap SettingsSession::copyBackup()
 
 QVariantMap SettingsSession::saveBackupFile(const QString &target)
 {
-    const QString path = localPath(target);
+    const QString path = exportPath(target);
     if (!m_ctx || !m_ctx->store || !m_ctx->wall || path.isEmpty())
         return answer(false, QStringLiteral("alert_export_error"), text(QStringLiteral("msg_backup_create_failed")));
     const BackupBuild b = buildBackupJSON(*m_ctx->store, QStringLiteral(KELVARA_VERSION), *m_ctx->wall);
     if (!b.ok)
         return answer(false, QStringLiteral("alert_export_error"),
                       b.error.isEmpty() ? text(QStringLiteral("msg_backup_create_failed")) : b.error);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(b.text.toUtf8()) < 0 || !f.commit())
-        return answer(false, QStringLiteral("alert_export_error"), f.errorString());
+    const ExportOutcome w = writeExportFile(path, b.text.toUtf8());
+    if (!w.ok)
+        return answer(false, QStringLiteral("alert_export_error"), w.error);
     return answer(true, QStringLiteral("backupSavedTitle"),
-                  text(QStringLiteral("backupSavedBody"), {{QStringLiteral("file"), QFileInfo(path).fileName()}}));
+                  text(QStringLiteral("backupSavedBody"), {{QStringLiteral("file"), w.file}}));
 }
 
 QVariantMap SettingsSession::prepared(const RestorePlan &plan)
@@ -158,7 +150,7 @@ QVariantMap SettingsSession::prepareRestoreFromClipboard()
 
 QVariantMap SettingsSession::prepareRestoreFromFile(const QString &target)
 {
-    const BackupRead file = readBackupFile(localPath(target));
+    const BackupRead file = readBackupFile(exportPath(target));
     if (!file.errorKey.isEmpty()) {
         m_plan.reset();
         QVariantMap r = answer(false, QStringLiteral("alert_import_error"), file.message(language()));

@@ -1,8 +1,10 @@
 #include "statsmodel.h"
 #include "appcontext.h"
+#include "core/exportfile.h"
 #include "core/i18n.h"
 #include "core/log.h"
 #include "core/profileservice.h"
+#include "core/rtkit.h"
 #include "core/sessionrecord.h"
 #include "core/sessionstore.h"
 #include "core/statistics.h"
@@ -10,9 +12,6 @@
 #include "data/catalogue.h"
 #include "data/profiles.h"
 #include <QDateTime>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QUrl>
 #include <cmath>
 
 namespace kelvara {
@@ -139,21 +138,27 @@ QVariantMap StatsModel::detail(const QString &gameId) const
 
 QVariantMap StatsModel::exportSessions(const QString &target) const
 {
-    const QUrl url(target);
-    const QString path = url.isLocalFile() ? url.toLocalFile() : target;
-    QVariantMap result{{QStringLiteral("ok"), false}, {QStringLiteral("file"), QFileInfo(path).fileName()}};
-    if (!m_ctx || !m_ctx->sessions || path.isEmpty())
-        return result;
+    if (!m_ctx || !m_ctx->sessions)
+        return {{QStringLiteral("ok"), false}};
     const QList<QJsonObject> sessions = m_ctx->sessions->getSessions();
-    const bool csv = path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(csv ? stats::sessionsCsv(sessions) : stats::sessionsJson(sessions)) < 0
-        || !f.commit()) {
-        result.insert(QStringLiteral("error"), f.errorString());
-        return result;
-    }
-    result.insert(QStringLiteral("ok"), true);
+    const bool csv = exportPath(target).endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+    QVariantMap result =
+        writeExportFile(target, csv ? stats::sessionsCsv(sessions) : stats::sessionsJson(sessions)).toMap();
     result.insert(QStringLiteral("count"), sessions.size());
+    return result;
+}
+
+QVariantMap StatsModel::exportTrials(const QString &target) const
+{
+    if (!m_ctx || !m_ctx->sessions)
+        return {{QStringLiteral("ok"), false}};
+    const QList<rt::SessionTrials> all = m_ctx->sessions->allTrials();
+    qsizetype rows = 0;
+    for (const auto &s : all)
+        rows += s.rows.size();
+    QVariantMap result = writeExportFile(target, rt::trialsCsv(all).toUtf8()).toMap();
+    result.insert(QStringLiteral("count"), rows);
+    result.insert(QStringLiteral("sessions"), all.size());
     return result;
 }
 

@@ -59,6 +59,9 @@ public:
     // Writes every session to a file (a path or a file URL): CSV for a
     // ".csv" name, else JSON. Returns {ok, count, file, error}.
     Q_INVOKABLE QVariantMap exportSessions(const QString &target) const;
+    // Writes the per-trial record of every session as CSV. Returns {ok,
+    // count (trials), sessions, file, error}.
+    Q_INVOKABLE QVariantMap exportTrials(const QString &target) const;
 
 signals:
     void changed();

@@ -98,6 +98,20 @@ TEST(StatsModel, TheProfileScopeShowsOnlyItsGamesAndTypesOutsideTheCatalogueNeve
     ASSERT_TRUE(j.open(QIODevice::ReadOnly));
     EXPECT_EQ(QJsonDocument::fromJson(j.readAll()).array().size(), 5);
     EXPECT_FALSE(m.exportSessions(out.filePath("missing/folder/all.csv")).value("ok").toBool());
+
+    // Every kept trial of every session to one CSV.
+    const QString first = s.getSessions().value(0).value("id").toString();
+    QJsonArray rows;
+    for (int t = 1; t <= 3; ++t)
+        rows.append(QJsonObject{{"trial", t}, {"condition", "congruent"}, {"correct", true}, {"rt_ms", 400 + t}});
+    ASSERT_TRUE(s.saveTrials(first, rows));
+    const QVariantMap trials = m.exportTrials(out.filePath("trials.csv"));
+    EXPECT_TRUE(trials.value("ok").toBool());
+    EXPECT_EQ(trials.value("count").toInt(), 3);
+    EXPECT_EQ(trials.value("sessions").toInt(), 1);
+    QFile t(out.filePath("trials.csv"));
+    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+    EXPECT_EQ(t.readAll().count(first.toUtf8()), 3);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "shell/apphost.h"
 #include "support/gameharness.h"
 #include "support/items.h"
+#include <QFile>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,6 +61,24 @@ TEST(ChoiceRtSession, APlaySavesItsRecordAndEveryTrialBesideIt)
     }
     // The card's tokens are those the save credited.
     EXPECT_EQ(g->tokensCredited(), h.tokens->getTokens(*h.profile.profileId));
+
+    // The card's CSV holds this play's trials as stored, each led by its
+    // session; a file that cannot be written says so.
+    EXPECT_EQ(g->trialsSaved(), 15);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("trials.csv");
+    const QVariantMap r = g->exportTrials(QUrl::fromLocalFile(file).toString());
+    ASSERT_TRUE(r.value("ok").toBool()) << r.value("error").toString().toStdString();
+    EXPECT_EQ(r.value("count").toInt(), 15);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 16);
+    for (int i = 1; i < lines.size(); ++i)
+        EXPECT_TRUE(lines[i].startsWith(id + ",choice_rt,")) << lines[i].toStdString();
+    const QVariantMap bad = g->exportTrials(dir.filePath("missing/trials.csv"));
+    EXPECT_FALSE(bad.value("ok").toBool());
+    EXPECT_FALSE(bad.value("error").toString().isEmpty());
 }
 
 TEST(ChoiceRtScreen, KeysAndThePadGiveTheSameAnswers)
