@@ -3,20 +3,14 @@
 // the same way (congruent), the other way (incongruent) or are dashes
 // (neutral); the answer is the centre's direction. Measures the flanker
 // effect, incongruent minus congruent mean correct time.
-#include "core/gamerecord.h"
-#include "core/rtkit.h"
-#include <memory>
+#include "core/conflicttask.h"
 
 namespace kelvara::flanker {
 
-struct Settings {
-    QString difficulty = QStringLiteral("medium"); // easy, medium or hard
-    int trials = 20;
-};
-
-constexpr int kMinTrials = 5;
-constexpr int kMaxTrials = 100;
-bool isDifficulty(const QString &text);
+using conflict::isDifficulty;
+using conflict::kMaxTrials;
+using conflict::kMinTrials;
+using conflict::Settings;
 
 // One trial: the centre ("left"/"right"), its kind, and the row as shown
 // ('<', '>' or '-' for each of the five places).
@@ -29,22 +23,11 @@ struct Trial {
 // difficulty's cumulative shares.
 Trial drawTrial(const QString &difficulty, RandomSource &random);
 
-class Engine {
+class Engine : public conflict::Engine {
 public:
     Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random, rt::OnsetSource *onsets);
-    void start(const Settings &settings, std::function<void()> changed, std::function<void()> finished);
-    void cancel() { m_run.cancel(); }
-    bool respond(const QString &side, qint64 atMs) { return m_run.respond(side, atMs); }
-    const rt::TrialEngine *trials() const { return m_run.engine(); }
-    const Settings &settings() const { return m_settings; }
-    GameRecord record() const;
-    // The result card's score: from the mean rounded to whole ms.
-    double cardScore() const;
-
-private:
-    RandomSource &m_random;
-    rt::TrialRun m_run;
-    Settings m_settings;
+    // Score by hits, errors and the mean time; the flanker effect beside it.
+    GameRecord record() const override;
 };
 
 } // namespace kelvara::flanker

@@ -3,15 +3,11 @@
 // answered with the left button and red with the right, wherever the square
 // is. Trials where the square's side is the answer's side are congruent.
 // Measures the Simon effect, incongruent minus congruent mean correct time.
-#include "core/gamerecord.h"
-#include "core/rtkit.h"
+#include "core/conflicttask.h"
 
 namespace kelvara::simon {
 
-struct Settings {
-    QString difficulty = QStringLiteral("medium"); // easy, medium or hard
-    int trials = 20;
-};
+using conflict::Settings;
 
 struct Trial {
     QString color;    // "blue" or "red"
@@ -23,27 +19,12 @@ struct Trial {
 // difficulty's share (easy 0.4, medium 0.55, hard 0.7).
 Trial drawTrial(const QString &difficulty, RandomSource &random);
 
-class Engine {
+class Engine : public conflict::Engine {
 public:
-    Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random, rt::OnsetSource *onsets)
-        : m_random(random), m_run(timers, clock, onsets)
-    {
-    }
-    void start(const Settings &settings, std::function<void()> changed, std::function<void()> finished);
-    void cancel() { m_run.cancel(); }
-    bool respond(const QString &side, qint64 atMs) { return m_run.respond(side, atMs); }
-    const rt::TrialEngine *trials() const { return m_run.engine(); }
-    const Settings &settings() const { return m_settings; }
+    Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random, rt::OnsetSource *onsets);
     // The stored record: its score also takes 0.3 ms per ms of a positive
-    // Simon effect.
-    GameRecord record() const;
-    // The result card's score leaves that term out.
-    double cardScore() const;
-
-private:
-    RandomSource &m_random;
-    rt::TrialRun m_run;
-    Settings m_settings;
+    // Simon effect (the result card's score leaves that term out).
+    GameRecord record() const override;
 };
 
 } // namespace kelvara::simon

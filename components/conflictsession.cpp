@@ -1,36 +1,36 @@
-#include "flankersession.h"
+#include "conflictsession.h"
 #include "core/progressseams.h"
 
 namespace kelvara {
 
-using namespace flanker;
-
-FlankerSession::FlankerSession(QObject *parent) : RtSession(parent)
+ConflictSession::ConflictSession(QObject *parent) : RtSession(parent)
 {
     connect(&m_difficulties, &OptionModel::chosen, this, [this](const QString &id) {
-        if (isDifficulty(id))
+        if (conflict::isDifficulty(id))
             m_settings.difficulty = id;
         refreshOptions();
     });
     connect(&m_trialCounts, &OptionModel::chosen, this, [this](const QString &id) {
-        m_settings.trials = id.toInt();
+        m_settings.trials = std::clamp(id.toInt(), conflict::kMinTrials, conflict::kMaxTrials);
         refreshOptions();
     });
     refreshOptions();
 }
 
-void FlankerSession::ready()
+void ConflictSession::ready()
 {
-    m_engine.emplace(timers(), clock(), random(), onsets());
-    // Programmes and the assessment ask for 15 or 20 trials at medium; a
-    // route's value outside what makes a run gives the default.
-    m_settings.trials = presetNumIn(QStringLiteral("trials"), kMinTrials, kMaxTrials, 20);
-    const QString diff = presetStr(QStringLiteral("diff"), QStringLiteral("medium"));
-    m_settings.difficulty = isDifficulty(diff) ? diff : QStringLiteral("medium");
+    m_engine = makeEngine();
+    if (startsOnPreset()) {
+        // Programmes and the assessment ask for 15 or 20 trials at medium; a
+        // route's value outside what makes a run gives the default.
+        m_settings.trials = presetNumIn(QStringLiteral("trials"), conflict::kMinTrials, conflict::kMaxTrials, 20);
+        const QString diff = presetStr(QStringLiteral("diff"), QStringLiteral("medium"));
+        m_settings.difficulty = conflict::isDifficulty(diff) ? diff : QStringLiteral("medium");
+    }
     refreshOptions();
 }
 
-void FlankerSession::refreshOptions()
+void ConflictSession::refreshOptions()
 {
     QList<Option> diffs;
     for (const char *d : {"easy", "medium", "hard"}) {
@@ -44,24 +44,30 @@ void FlankerSession::refreshOptions()
     m_trialCounts.setOptions(counts);
 }
 
-QString FlankerSession::row() const
+QString ConflictSession::stimulus() const
 {
     return m_engine && m_engine->trials() ? m_engine->trials()->current().stimulus : QString();
 }
 
-void FlankerSession::beginPlay()
+void ConflictSession::beginPlay()
 {
     if (!m_engine)
-        m_engine.emplace(timers(), clock(), random(), onsets());
+        m_engine = makeEngine();
     m_engine->start(
         m_settings, [this] { emit trialChanged(); }, [this] { ended(); });
     emit trialChanged();
 }
 
-void FlankerSession::ended()
+void ConflictSession::cancelTrials()
+{
+    if (m_engine)
+        m_engine->cancel();
+}
+
+void ConflictSession::ended()
 {
     const GameRecord r = m_engine->record();
-    const double m = roundHalfUp(m_engine->trials()->stats().meanAll());
+    const double m = roundHalfUp(m_engine->meanRt());
     finish(r,
            {ResultFigure::number(QStringLiteral("yourScore"), m_engine->cardScore()), ResultFigure::time(m / 1000.0),
             ResultFigure::number(QStringLiteral("errors"), r.errors)},
