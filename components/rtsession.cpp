@@ -35,11 +35,17 @@ void RtSession::respond(const QString &response)
     respondAt(response, responseTimeMs());
 }
 
-bool RtSession::demoStep()
+bool RtSession::answerable() const
 {
     const TrialEngine *t = trialEngine();
-    if (phase() != Playing || !t || t->state() != TrialEngine::State::Open || t->mark() != TrialEngine::Mark::None)
+    return phase() == Playing && t && t->state() == TrialEngine::State::Open && t->mark() == TrialEngine::Mark::None;
+}
+
+bool RtSession::demoStep()
+{
+    if (!answerable())
         return false;
+    const TrialEngine *t = trialEngine();
     // A trial to withhold is answered by letting its window pass.
     if (t->current().correctResponse.isEmpty())
         return false;

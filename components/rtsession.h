@@ -18,6 +18,8 @@ class RtSession : public kelvara::GameSession {
     Q_PROPERTY(int errors READ errors NOTIFY trialChanged)
     Q_PROPERTY(int meanRt READ meanRt NOTIFY trialChanged)
     Q_PROPERTY(bool stimulusVisible READ stimulusVisible NOTIFY trialChanged)
+    // Whether an answer counts now: the stimulus is open and unanswered.
+    Q_PROPERTY(bool answerable READ answerable NOTIFY trialChanged)
     // "", "right" or "wrong" (a miss shows as wrong)
     Q_PROPERTY(QString mark READ mark NOTIFY trialChanged)
 public:
@@ -30,6 +32,7 @@ public:
     // The running mean of correct times, whole ms.
     int meanRt() const;
     bool stimulusVisible() const;
+    bool answerable() const;
     QString mark() const;
 
     // An answer by a button (on press) or a key; its time is the input

@@ -2,6 +2,9 @@
 // The interface offscreen for a test: the real program on a temporary data
 // folder, opened at a route, with the helpers to find, press and wait for
 // its items. Any QML warning fails the test.
+#include "components/gamesession.h"
+#include "core/virtualtime.h"
+#include "shell/appcontext.h"
 #include "shell/apphost.h"
 #include "support/items.h"
 #include "support/seed.h"
@@ -20,6 +23,7 @@ protected:
         QString profile;       // switched to first; empty: the stored one
         bool onboarded = true; // false: a first start
         QString language = QStringLiteral("en");
+        bool virtualTime = false; // the games' clock moved by the test
     };
     void open(const QString &route) { open(route, Open()); }
     void open(const QString &route, const Open &how)
@@ -32,6 +36,7 @@ protected:
         o.language = how.language;
         o.profile = how.profile;
         o.windowSize = how.size;
+        o.virtualTime = how.virtualTime;
         QString e;
         ASSERT_TRUE(host.start(o, &e)) << e.toStdString();
         ASSERT_TRUE(host.window());
@@ -69,6 +74,20 @@ protected:
         QTest::keyClick(host.window(), k);
         settle();
     }
+    // A game's screen at a route on the virtual clock: its session once
+    // it is there (null when none comes).
+    template <class Session> Session *openGame(const QString &route)
+    {
+        Open how;
+        how.size = QSize(900, 800);
+        how.virtualTime = true;
+        open(route, how);
+        Session *g = nullptr;
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return (g = qobject_cast<Session *>(GameSession::find(host.window()->contentItem()))) != nullptr; }));
+        return g;
+    }
+    VirtualTime *gameClock() { return host.data().context().virtualTime; }
     QString stored(const QString &key)
     {
         return host.data().store()->get(key).value.value_or(QStringLiteral("(none)"));

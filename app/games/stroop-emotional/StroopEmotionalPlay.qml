@@ -72,7 +72,7 @@ Item {
             color: Theme.surface
             Text {
                 anchors.centerIn: parent
-                visible: !play.session.wordVisible
+                visible: !play.session.stimulusVisible
                 text: "+"
                 color: Theme.textSecondary
                 font.pixelSize: 36
@@ -82,7 +82,7 @@ Item {
                 anchors.centerIn: parent
                 width: parent.width - 24
                 horizontalAlignment: Text.AlignHCenter
-                visible: play.session.wordVisible
+                visible: play.session.stimulusVisible
                 text: play.session.word
                 color: play.session.colourHex
                 font.pixelSize: 44

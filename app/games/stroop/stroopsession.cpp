@@ -4,8 +4,6 @@
 
 namespace kelvara {
 
-using rt::TrialEngine;
-
 namespace {
 QStringList colourNames()
 {
@@ -16,7 +14,7 @@ QStringList colourNames()
 }
 } // namespace
 
-StroopSession::StroopSession(QObject *parent) : GameSession(parent)
+StroopSession::StroopSession(QObject *parent) : RtSession(parent)
 {
     connect(&m_modes, &OptionModel::chosen, this, [this](const QString &id) {
         m_mode = stroop::modeFromText(id);
@@ -48,13 +46,6 @@ void StroopSession::refreshOptions()
     });
 }
 
-int StroopSession::trial() const
-{
-    return m_engine && m_engine->trials() ? std::max(1, m_engine->trials()->trial()) : 1;
-}
-int StroopSession::hits() const { return m_engine && m_engine->trials() ? m_engine->trials()->hits() : 0; }
-int StroopSession::errors() const { return m_engine && m_engine->trials() ? m_engine->trials()->errors() : 0; }
-
 QString StroopSession::word() const
 {
     return m_engine ? data::stroop::colourWord(m_engine->word(), language()) : QString();
@@ -77,33 +68,6 @@ void StroopSession::beginPlay()
     engine().start(
         m_mode, [this] { emit trialChanged(); }, [this] { ended(); });
     emit trialChanged();
-}
-
-void StroopSession::abandonPlay()
-{
-    if (m_engine)
-        m_engine->cancel();
-}
-
-void StroopSession::respond(const QString &colour)
-{
-    if (phase() != Playing || !m_engine)
-        return;
-    m_engine->respond(colour, responseTimeMs());
-}
-
-bool StroopSession::answerable() const
-{
-    const TrialEngine *t = m_engine ? m_engine->trials() : nullptr;
-    return phase() == Playing && t && t->state() == TrialEngine::State::Open && t->mark() == TrialEngine::Mark::None;
-}
-
-bool StroopSession::demoStep()
-{
-    if (!answerable())
-        return false;
-    respond(m_engine->trials()->current().correctResponse);
-    return true;
 }
 
 void StroopSession::ended()

@@ -6,6 +6,7 @@
 #include "shell/apphost.h"
 #include "support/gameharness.h"
 #include "support/items.h"
+#include "support/screentest.h"
 #include <QFile>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -81,24 +82,16 @@ TEST(ChoiceRtSession, APlaySavesItsRecordAndEveryTrialBesideIt)
     EXPECT_FALSE(bad.value("error").toString().isEmpty());
 }
 
-TEST(ChoiceRtScreen, KeysAndThePadGiveTheSameAnswers)
+namespace {
+class ChoiceRtScreen : public ScreenTest {};
+} // namespace
+
+TEST_F(ChoiceRtScreen, KeysAndThePadGiveTheSameAnswers)
 {
-    QTemporaryDir dir;
-    AppHost host;
-    HostOptions o;
-    o.dataDir = dir.path();
-    o.route = "/games/choice-rt?wu=1&mode=4dir&trials=10";
-    o.language = "en";
-    o.windowSize = QSize(900, 800);
-    o.virtualTime = true;
-    QString e;
-    ASSERT_TRUE(host.start(o, &e)) << e.toStdString();
+    ChoiceRtSession *g = openGame<ChoiceRtSession>("/games/choice-rt?wu=1&mode=4dir&trials=10");
+    ASSERT_TRUE(g);
     QQuickWindow *w = host.window();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    ChoiceRtSession *g = nullptr;
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return (g = qobject_cast<ChoiceRtSession *>(GameSession::find(w->contentItem()))); }));
-    VirtualTime *vt = host.data().context().virtualTime;
+    VirtualTime *vt = gameClock();
     ASSERT_TRUE(vt);
     const QHash<QString, Qt::Key> keys{
         {"left", Qt::Key_F}, {"right", Qt::Key_J}, {"up", Qt::Key_Up}, {"down", Qt::Key_Down}};

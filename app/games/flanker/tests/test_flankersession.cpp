@@ -5,6 +5,7 @@
 #include "shell/apphost.h"
 #include "support/gameharness.h"
 #include "support/items.h"
+#include "support/screentest.h"
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,24 +49,16 @@ TEST(FlankerSession, APlaySavesItsRecordAndItsTrials)
         EXPECT_EQ(t.stimulus.mid(2, 1), t.correctResponse == "left" ? "<" : ">");
 }
 
-TEST(FlankerScreen, KeysAndButtonsGiveTheSameAnswers)
+namespace {
+class FlankerScreen : public ScreenTest {};
+} // namespace
+
+TEST_F(FlankerScreen, KeysAndButtonsGiveTheSameAnswers)
 {
-    QTemporaryDir dir;
-    AppHost host;
-    HostOptions o;
-    o.dataDir = dir.path();
-    o.route = "/games/flanker?wu=1&trials=6";
-    o.language = "en";
-    o.windowSize = QSize(900, 800);
-    o.virtualTime = true;
-    QString e;
-    ASSERT_TRUE(host.start(o, &e)) << e.toStdString();
+    FlankerSession *g = openGame<FlankerSession>("/games/flanker?wu=1&trials=6");
+    ASSERT_TRUE(g);
     QQuickWindow *w = host.window();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    FlankerSession *g = nullptr;
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return (g = qobject_cast<FlankerSession *>(GameSession::find(w->contentItem()))); }));
-    VirtualTime *vt = host.data().context().virtualTime;
+    VirtualTime *vt = gameClock();
     for (int i = 0; i < 6; ++i) {
         vt->advance(1100); // past any fixation
         ASSERT_TRUE(g->stimulusVisible());

@@ -5,6 +5,7 @@
 #include "shell/apphost.h"
 #include "support/gameharness.h"
 #include "support/items.h"
+#include "support/screentest.h"
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,27 +35,19 @@ TEST(SimonSession, APresetRouteOpensTheIntroductionAndAPlaySavesItsTrials)
         EXPECT_EQ(t.correctResponse, t.stimulus.startsWith("blue") ? "left" : "right") << t.stimulus.toStdString();
 }
 
-TEST(SimonScreen, KeysAndButtonsGiveTheSameAnswers)
+namespace {
+class SimonScreen : public ScreenTest {};
+} // namespace
+
+TEST_F(SimonScreen, KeysAndButtonsGiveTheSameAnswers)
 {
-    QTemporaryDir dir;
-    AppHost host;
-    HostOptions o;
-    o.dataDir = dir.path();
-    o.route = "/games/simon";
-    o.language = "en";
-    o.windowSize = QSize(900, 800);
-    o.virtualTime = true;
-    QString e;
-    ASSERT_TRUE(host.start(o, &e)) << e.toStdString();
+    SimonSession *g = openGame<SimonSession>("/games/simon");
+    ASSERT_TRUE(g);
     QQuickWindow *w = host.window();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    SimonSession *g = nullptr;
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return (g = qobject_cast<SimonSession *>(GameSession::find(w->contentItem()))); }));
     g->trialOptions()->choose("10");
     g->openConfig();
     g->start();
-    VirtualTime *vt = host.data().context().virtualTime;
+    VirtualTime *vt = gameClock();
     for (int i = 0; i < 10; ++i) {
         vt->advance(1100);
         ASSERT_TRUE(g->stimulusVisible());

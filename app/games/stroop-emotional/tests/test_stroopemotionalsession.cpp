@@ -9,6 +9,7 @@
 #include "shell/apphost.h"
 #include "support/gameharness.h"
 #include "support/items.h"
+#include "support/screentest.h"
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,33 +95,25 @@ TEST(StroopEmotionalSession, RussianWordsInRussianAndEnglishWordsInEveryOtherLan
         auto g = h.open<StroopEmotionalSession>();
         g->openConfig();
         g->start();
-        EXPECT_FALSE(g->wordVisible());
+        EXPECT_FALSE(g->stimulusVisible());
         h.time.advance(500);
-        ASSERT_TRUE(g->wordVisible());
+        ASSERT_TRUE(g->stimulusVisible());
         EXPECT_EQ(g->word(), data::stroop::emotionalWords("neutral", c.list)[1]);
         EXPECT_TRUE(allWords(c.list).contains(g->word()));
         EXPECT_EQ(g->colourHex(), "#ef4444");
     }
 }
 
-TEST(StroopEmotionalScreen, KeysAndButtonsGiveTheSameAnswers)
+namespace {
+class StroopEmotionalScreen : public ScreenTest {};
+} // namespace
+
+TEST_F(StroopEmotionalScreen, KeysAndButtonsGiveTheSameAnswers)
 {
-    QTemporaryDir dir;
-    AppHost host;
-    HostOptions o;
-    o.dataDir = dir.path();
-    o.route = "/games/stroop-emotional";
-    o.language = "en";
-    o.windowSize = QSize(900, 800);
-    o.virtualTime = true;
-    QString e;
-    ASSERT_TRUE(host.start(o, &e)) << e.toStdString();
+    StroopEmotionalSession *g = openGame<StroopEmotionalSession>("/games/stroop-emotional");
+    ASSERT_TRUE(g);
     QQuickWindow *w = host.window();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    StroopEmotionalSession *g = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (g = qobject_cast<StroopEmotionalSession *>(GameSession::find(w->contentItem()))); }));
-    VirtualTime *vt = host.data().context().virtualTime;
+    VirtualTime *vt = gameClock();
     ASSERT_TRUE(vt);
     g->openConfig();
     g->trialOptions()->choose("12");
@@ -162,5 +155,4 @@ TEST(StroopEmotionalScreen, KeysAndButtonsGiveTheSameAnswers)
     }
     EXPECT_EQ(g->phase(), GameSession::Result);
     EXPECT_EQ(g->errors(), 0);
-    EXPECT_TRUE(host.warnings().isEmpty()) << host.warnings().join("\n").toStdString();
 }

@@ -8,6 +8,7 @@
 #include "shell/apphost.h"
 #include "support/gameharness.h"
 #include "support/items.h"
+#include "support/screentest.h"
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -119,24 +120,16 @@ TEST(StroopSession, TheWordsAndButtonsFollowTheInterfaceLanguage)
     EXPECT_EQ(g->word(), QString::fromUtf8("КРАСНЫЙ"));
 }
 
-TEST(StroopScreen, KeysAndButtonsGiveTheSameAnswers)
+namespace {
+class StroopScreen : public ScreenTest {};
+} // namespace
+
+TEST_F(StroopScreen, KeysAndButtonsGiveTheSameAnswers)
 {
-    QTemporaryDir dir;
-    AppHost host;
-    HostOptions o;
-    o.dataDir = dir.path();
-    o.route = "/games/stroop";
-    o.language = "en";
-    o.windowSize = QSize(900, 800);
-    o.virtualTime = true;
-    QString e;
-    ASSERT_TRUE(host.start(o, &e)) << e.toStdString();
+    StroopSession *g = openGame<StroopSession>("/games/stroop");
+    ASSERT_TRUE(g);
     QQuickWindow *w = host.window();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    StroopSession *g = nullptr;
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return (g = qobject_cast<StroopSession *>(GameSession::find(w->contentItem()))); }));
-    VirtualTime *vt = host.data().context().virtualTime;
+    VirtualTime *vt = gameClock();
     ASSERT_TRUE(vt);
     g->openConfig();
     g->start();
@@ -175,5 +168,4 @@ TEST(StroopScreen, KeysAndButtonsGiveTheSameAnswers)
     vt->advance(0);
     EXPECT_EQ(g->phase(), GameSession::Result);
     EXPECT_EQ(g->errors(), 0);
-    EXPECT_TRUE(host.warnings().isEmpty()) << host.warnings().join("\n").toStdString();
 }

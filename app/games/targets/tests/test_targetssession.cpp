@@ -5,6 +5,7 @@
 #include "shell/apphost.h"
 #include "support/gameharness.h"
 #include "support/items.h"
+#include "support/screentest.h"
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,24 +48,16 @@ TEST(TargetsSession, APlaySavesItsRecordAndPlayAgainOffersTheLevelReached)
     EXPECT_EQ(g->settings().startLevel, 10);
 }
 
-TEST(TargetsScreen, SpaceAndTheButtonGiveTheSameAnswer)
+namespace {
+class TargetsScreen : public ScreenTest {};
+} // namespace
+
+TEST_F(TargetsScreen, SpaceAndTheButtonGiveTheSameAnswer)
 {
-    QTemporaryDir dir;
-    AppHost host;
-    HostOptions o;
-    o.dataDir = dir.path();
-    o.route = "/games/targets?wu=1";
-    o.language = "en";
-    o.windowSize = QSize(900, 800);
-    o.virtualTime = true;
-    QString e;
-    ASSERT_TRUE(host.start(o, &e)) << e.toStdString();
+    TargetsSession *g = openGame<TargetsSession>("/games/targets?wu=1");
+    ASSERT_TRUE(g);
     QQuickWindow *w = host.window();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    TargetsSession *g = nullptr;
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return (g = qobject_cast<TargetsSession *>(GameSession::find(w->contentItem()))); }));
-    VirtualTime *vt = host.data().context().virtualTime;
+    VirtualTime *vt = gameClock();
     QTest::keyClick(w, Qt::Key_Space); // the ready step's START
     ASSERT_FALSE(g->waiting());
     vt->advance(500);
