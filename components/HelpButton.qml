@@ -41,7 +41,8 @@ AbstractButton {
             const sheet = item as HelpSheet
             sheet.titleText = Qt.binding(() => root.visible ? L.t(root.entry.nameKey) : "")
             sheet.skillText = Qt.binding(() => root.visible ? L.t(root.entry.skillKey) : "")
-            sheet.bodyText = Qt.binding(() => root.visible ? L.t(root.entry.introKey) : "")
+            sheet.bodyText = Qt.binding(() => !root.visible ? ""
+                : L.t(root.entry.introKey) + (root.entry.keysKey ? "\n\n" + L.t(root.entry.keysKey) : ""))
             // The dictionaries' word for closing, when they have one.
             sheet.closeLabel = Qt.binding(() => L.t("close") !== "close" ? L.t("close") : L.t("ok"))
         }

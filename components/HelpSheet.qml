@@ -85,6 +85,7 @@ Popup {
             boundsBehavior: Flickable.StopAtBounds
             Text {
                 id: bodyLabel
+                objectName: "helpBody"
                 width: scroll.width
                 text: root.bodyText
                 color: Theme.text

@@ -84,7 +84,7 @@ Catalogue Catalogue::fromJson(const QByteArray &json, QString *error)
     const QStringList noEntry = strings(root.value(QStringLiteral("help")).toObject().value(QStringLiteral("noEntry")));
     for (const Game &g : std::as_const(c.m_games))
         if (!noEntry.contains(g.route))
-            c.m_help.insert(g.route, {g.nameKey, g.skillKey, g.introKey});
+            c.m_help.insert(g.route, {g.nameKey, g.skillKey, g.introKey, g.id});
     c.m_ru = strings(root.value(QStringLiteral("russianWords")));
     c.m_en = strings(root.value(QStringLiteral("englishWords")));
     c.m_words = {{QStringLiteral("ru"), c.m_ru}, {QStringLiteral("en"), c.m_en}};

@@ -39,6 +39,7 @@ struct Category {
 
 struct HelpEntry {
     QString nameKey, skillKey, introKey;
+    QString gameId;
 };
 
 class Catalogue {

@@ -239,9 +239,14 @@ QVariant CatalogueObject::helpFor(const QString &path) const
     const auto h = helpForPath(path);
     if (!h)
         return {};
-    return QVariantMap{{QStringLiteral("nameKey"), h->nameKey},
-                       {QStringLiteral("skillKey"), h->skillKey},
-                       {QStringLiteral("introKey"), h->introKey}};
+    QVariantMap entry{{QStringLiteral("nameKey"), h->nameKey},
+                      {QStringLiteral("skillKey"), h->skillKey},
+                      {QStringLiteral("introKey"), h->introKey}};
+    // A game played by keyboard too names its keys after the text.
+    const QString keys = QStringLiteral("keys_") + h->gameId;
+    if (Dictionaries::builtIn().hasKey(keys))
+        entry.insert(QStringLiteral("keysKey"), keys);
+    return entry;
 }
 
 namespace {

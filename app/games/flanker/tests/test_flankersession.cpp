@@ -80,3 +80,14 @@ TEST_F(FlankerScreen, KeysAndButtonsGiveTheSameAnswers)
     }
     EXPECT_EQ(g->phase(), GameSession::Result);
 }
+
+TEST_F(FlankerScreen, TheHelpNamesTheKeysAfterTheText)
+{
+    ASSERT_TRUE(openGame<FlankerSession>("/games/flanker"));
+    click("helpButton");
+    QQuickItem *body = waitItem("helpBody");
+    ASSERT_TRUE(body);
+    const QString text = body->property("text").toString();
+    EXPECT_TRUE(text.startsWith(host.data().context().language->text("flankerIntroDesc"))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("\n\n" + host.data().context().language->text("keys_flanker"))) << text.toStdString();
+}
