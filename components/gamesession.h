@@ -135,6 +135,8 @@ protected:
 
     // Where a stimulus's presentation is stamped (none: at once).
     rt::OnsetSource *onsets() const { return m_services.onsets; }
+    // Says letters aloud; none in a run without sound.
+    sound::Speaker *speaker() const { return m_services.speaker; }
     // The time of the answer being handled: its input event's own time on
     // the clock, or the clock's now when no input event is being handled.
     qint64 responseTimeMs();

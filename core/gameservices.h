@@ -14,6 +14,9 @@ class SessionStore;
 class LanguageState;
 class ProfileService;
 class VirtualTime;
+namespace sound {
+class Speaker;
+} // namespace sound
 namespace rt {
 class OnsetSource;
 class InputClock;
@@ -37,6 +40,8 @@ struct GameServices {
     // answer as given when its handler runs (virtual time, no window).
     rt::OnsetSource *onsets = nullptr;
     rt::InputClock *input = nullptr;
+    // Says single letters aloud (none: silent).
+    sound::Speaker *speaker = nullptr;
 };
 
 } // namespace kelvara

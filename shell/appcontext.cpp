@@ -19,6 +19,7 @@ GameServices AppContext::gameServices() const
     s.profiles = profiles;
     s.language = language;
     s.virtualTime = virtualTime;
+    s.speaker = speaker;
     if (!virtualTime) {
         s.onsets = onsets;
         s.input = input;

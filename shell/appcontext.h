@@ -25,7 +25,8 @@ class LanguageState;
 class VirtualTime;
 namespace sound {
 class SoundService;
-}
+class Speaker;
+} // namespace sound
 
 // News of the stored data as a whole.
 class DataEvents : public QObject {
@@ -56,6 +57,7 @@ struct AppContext {
     std::function<void()> reloadStored;
     Router *router = nullptr;
     sound::SoundService *sound = nullptr;
+    sound::Speaker *speaker = nullptr; // single letters said aloud
     UpdateGate *updateGate = nullptr;
     LevelNews *levelNews = nullptr;
     LanguageState *language = nullptr;

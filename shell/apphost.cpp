@@ -8,6 +8,7 @@
 #include "core/remotetable.h"
 #include "core/sessionstore.h"
 #include "core/sound/soundservice.h"
+#include "core/sound/speech.h"
 #include "core/sqlitestore.h"
 #include "core/tokens.h"
 #include "core/update/updater.h"
@@ -111,6 +112,7 @@ bool DataHost::open(const QString &dataDir, QString *error)
     m_audio = std::make_unique<QtAudioOut>();
     m_soundTimers = std::make_unique<QtTimerHost>();
     m_sound = std::make_unique<sound::SoundService>(m_store.get(), m_audio.get(), m_soundTimers.get());
+    m_speaker = std::make_unique<sound::MixerSpeaker>(m_audio.get());
 
     m_ctx.store = m_store.get();
     m_ctx.sessions = m_sessions.get();
@@ -121,6 +123,7 @@ bool DataHost::open(const QString &dataDir, QString *error)
     m_ctx.levelNews = m_levelNews.get();
     m_ctx.profile = &m_profile;
     m_ctx.sound = m_sound.get();
+    m_ctx.speaker = m_speaker.get();
     m_ctx.profiles = m_profiles.get();
     m_ctx.tokens = m_tokens.get();
     m_ctx.events = &m_events;

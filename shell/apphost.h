@@ -37,7 +37,8 @@ class Updater;
 }
 namespace sound {
 class SoundService;
-}
+class MixerSpeaker;
+} // namespace sound
 
 struct HostOptions {
     QString dataDir; // empty: the per-user data folder
@@ -97,6 +98,7 @@ private:
     std::unique_ptr<QtAudioOut> m_audio;
     std::unique_ptr<QtTimerHost> m_soundTimers;
     std::unique_ptr<sound::SoundService> m_sound;
+    std::unique_ptr<sound::MixerSpeaker> m_speaker;
     std::unique_ptr<LanguageState> m_language;
     std::unique_ptr<VirtualTime> m_virtualTime;
     ActiveProfile m_profile;

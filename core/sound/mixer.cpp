@@ -17,7 +17,8 @@ void Mixer::add(QVector<float> samples, qint64 delayFrames, int group)
     std::function<void()> wake;
     {
         QMutexLocker l(&m_mutex);
-        m_voices.append({std::move(samples), m_pos + std::max<qint64>(0, delayFrames), std::clamp(group, 0, 1)});
+        m_voices.append(
+            {std::move(samples), m_pos + std::max<qint64>(0, delayFrames), std::clamp(group, 0, kGroups - 1)});
         if (m_asleep) {
             m_asleep = false;
             wake = m_wake;
@@ -25,6 +26,18 @@ void Mixer::add(QVector<float> samples, qint64 delayFrames, int group)
     }
     if (wake)
         wake();
+}
+
+void Mixer::replaceGroup(int group, QVector<float> samples)
+{
+    group = std::clamp(group, 0, kGroups - 1);
+    {
+        QMutexLocker l(&m_mutex);
+        m_voices.erase(
+            std::remove_if(m_voices.begin(), m_voices.end(), [&](const Voice &v) { return v.group == group; }),
+            m_voices.end());
+    }
+    add(std::move(samples), 0, group);
 }
 
 void Mixer::setWakeHandler(std::function<void()> wake)
@@ -49,7 +62,7 @@ bool Mixer::asleep() const
 void Mixer::fadeGroup(int group, double to, qint64 frames, qint64 dropAfterFrames)
 {
     QMutexLocker l(&m_mutex);
-    Ramp &r = m_ramps[std::clamp(group, 0, 1)];
+    Ramp &r = m_ramps[std::clamp(group, 0, kGroups - 1)];
     r.from = r.gainAt(m_pos);
     r.to = to;
     r.start = m_pos;
@@ -60,7 +73,7 @@ void Mixer::fadeGroup(int group, double to, qint64 frames, qint64 dropAfterFrame
 void Mixer::setGroupGain(int group, double gain)
 {
     QMutexLocker l(&m_mutex);
-    m_ramps[std::clamp(group, 0, 1)] = Ramp{gain, gain, m_pos, 0, -1};
+    m_ramps[std::clamp(group, 0, kGroups - 1)] = Ramp{gain, gain, m_pos, 0, -1};
 }
 
 bool Mixer::mix(float *out, qint64 frames)

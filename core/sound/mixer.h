@@ -11,7 +11,8 @@ namespace kelvara::sound {
 
 class Mixer {
 public:
-    enum Group { Effects = 0, Music = 1 };
+    enum Group { Effects = 0, Music = 1, Speech = 2 };
+    static constexpr int kGroups = 3;
     explicit Mixer(int sampleRate) : m_rate(sampleRate) {}
 
     int sampleRate() const { return m_rate; }
@@ -21,6 +22,9 @@ public:
     // `frames`; its voices are dropped `dropAfterFrames` from now (< 0: kept).
     void fadeGroup(int group, double to, qint64 frames, qint64 dropAfterFrames = -1);
     void setGroupGain(int group, double gain);
+    // Drops what the group is playing or waiting to play and plays
+    // `samples` in its place at once: a new utterance cuts the last one.
+    void replaceGroup(int group, QVector<float> samples);
     // The next `frames` samples of the sum, clipped to [-1, 1]. True when a
     // voice was playing or waiting to start at the beginning of the block.
     bool mix(float *out, qint64 frames);
@@ -50,7 +54,7 @@ private:
     mutable QMutex m_mutex;
     QList<Voice> m_voices;
     qint64 m_pos = 0;
-    Ramp m_ramps[2];
+    Ramp m_ramps[kGroups];
     bool m_asleep = false;
     std::function<void()> m_wake;
 };

@@ -52,6 +52,7 @@ public:
         s.profile = &profile;
         s.language = &language;
         s.virtualTime = &time;
+        s.speaker = speaker;
         return s;
     }
 
@@ -75,6 +76,7 @@ public:
     ScriptedLevels levels;
     std::unique_ptr<TokenService> tokens;
     std::unique_ptr<SessionStore> sessions;
+    sound::Speaker *speaker = nullptr; // letters said aloud, when a test listens
 };
 
 } // namespace kelvara::test

@@ -127,7 +127,7 @@ TEST_P(GameContract, HostileRouteParametersPlayWhatThePlayOffersWithoutThem)
                                  "Infinity",
                                  "-0",
                                  "1.5",
-                                 " 3 ",
+                                 " 300 ",
                                  "banana",
                                  "%00",
                                  "\u0000",
