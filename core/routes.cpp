@@ -28,6 +28,7 @@ QString screenFor(const QString &path)
         {QStringLiteral("/statistics"), QStringLiteral("app/StatisticsScreen.qml")},
         {QStringLiteral("/settings"), QStringLiteral("app/SettingsScreen.qml")},
         {QStringLiteral("/games/attention-conflict"), QStringLiteral("app/AttentionConflictScreen.qml")},
+        {QStringLiteral("/games/span"), QStringLiteral("app/SpanGroupScreen.qml")},
         {QStringLiteral("/achievements"), QStringLiteral("app/ComingSoonScreen.qml")},
         {QStringLiteral("/shop"), QStringLiteral("app/ComingSoonScreen.qml")},
         {QStringLiteral("/warmup-bridge"), QStringLiteral("app/ComingSoonScreen.qml")},

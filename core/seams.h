@@ -30,6 +30,13 @@ public:
     virtual double next() = 0;
     // A uniform draw from n items: floor(n * U).
     int index(int n) { return n <= 0 ? 0 : std::min(n - 1, int(double(n) * next())); }
+    // A uniform shuffle in place (Fisher–Yates from the end: the item at i
+    // swaps with the one at floor((i + 1) U)).
+    template <class List> void shuffle(List &items)
+    {
+        for (qsizetype i = items.size() - 1; i >= 1; --i)
+            items.swapItemsAt(i, index(int(i + 1)));
+    }
 };
 
 // One-shot and repeating timers owned by one game; cancelAll() drops every

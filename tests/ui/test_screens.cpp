@@ -331,7 +331,7 @@ TEST_F(Screens, EveryCatalogueRouteOpensItsScreenOrComingSoon)
 {
     open("/");
     for (const QString &route :
-         {QStringLiteral("/games/sdmt"), QStringLiteral("/games/span"), QStringLiteral("/games/vocab-srs"),
+         {QStringLiteral("/games/sdmt"), QStringLiteral("/games/ospan"), QStringLiteral("/games/vocab-srs"),
           QStringLiteral("/games/eye-gym"), QStringLiteral("/games/cpt")}) {
         SCOPED_TRACE(route.toStdString());
         host.router()->push(route);

@@ -121,10 +121,7 @@ void Engine::start(const Settings &settings)
         std::reverse(m_targets.begin(), m_targets.end());
 
     QStringList cells = symbols;
-    for (int i = n - 1; i >= 1; --i) {
-        const int j = std::min(i, int(std::floor(m_random->next() * (i + 1))));
-        cells.swapItemsAt(i, j);
-    }
+    m_random->shuffle(cells);
     m_cells.clear();
     for (const QString &c : cells) {
         Cell cell;

@@ -54,6 +54,6 @@ TEST_F(AttentionConflictHub, EachCardOpensItsGameAboveTheHub)
     }
     EXPECT_TRUE(host.data().sessions()->getSessions().isEmpty());
     // Its back button leaves to the screen before it.
-    click("attentionConflictBack");
+    click("conflictBack");
     EXPECT_EQ(host.router()->currentPath(), QStringLiteral("/"));
 }
