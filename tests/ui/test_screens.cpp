@@ -331,8 +331,8 @@ TEST_F(Screens, EveryCatalogueRouteOpensItsScreenOrComingSoon)
 {
     open("/");
     for (const QString &route :
-         {QStringLiteral("/games/sdmt"), QStringLiteral("/games/ospan"), QStringLiteral("/games/vocab-srs"),
-          QStringLiteral("/games/eye-gym"), QStringLiteral("/games/cpt")}) {
+         {QStringLiteral("/games/sdmt"), QStringLiteral("/games/cpt"), QStringLiteral("/games/vocab-srs"),
+          QStringLiteral("/games/eye-gym"), QStringLiteral("/games/iowa")}) {
         SCOPED_TRACE(route.toStdString());
         host.router()->push(route);
         settle();
