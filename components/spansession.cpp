@@ -107,14 +107,57 @@ void SpanSession::abandonPlay()
         m_engine->cancel();
 }
 
-void SpanSession::setDirectionOptions(OptionModel &model, bool backward, const QString &forwardKey,
-                                      const QString &backwardKey) const
+void SpanSession::useDirectionAndLength(span::Settings &settings, QList<int> lengths, QString forwardKey,
+                                        QString backwardKey)
+{
+    m_gated = &settings;
+    m_lengthChoices = std::move(lengths);
+    m_forwardKey = std::move(forwardKey);
+    m_backwardKey = std::move(backwardKey);
+    const QString backward = QStringLiteral("backward");
+    connect(&m_directions, &OptionModel::chosen, this, [this, backward](const QString &id) {
+        if (id != backward || !isLevelLocked(backward))
+            m_gated->backward = id == backward;
+        refreshDirectionAndLength();
+    });
+    connect(&m_lengths, &OptionModel::chosen, this, [this](const QString &id) {
+        if (m_lengthChoices.contains(id.toInt()))
+            m_gated->startLength = id.toInt();
+        refreshDirectionAndLength();
+    });
+    connect(this, &GameSession::levelsChanged, this, [this, backward] {
+        // Backward chosen before the unlocks changed goes back to forward;
+        // a preset keeps its direction.
+        if (!isPreset() && isLevelLocked(backward))
+            m_gated->backward = false;
+        refreshDirectionAndLength();
+    });
+    refreshDirectionAndLength();
+}
+
+void SpanSession::readDirectionAndLength(int defaultLength)
+{
+    // A route may start at any length the game has; another direction
+    // text or length gives the default.
+    m_gated->backward = presetStr(QStringLiteral("mode"), QStringLiteral("forward")) == QLatin1String("backward");
+    m_gated->startLength = presetNumIn(QStringLiteral("startLen"), 2, span::maxLength(*m_gated), defaultLength);
+    loadLevels();
+    refreshDirectionAndLength();
+}
+
+void SpanSession::refreshDirectionAndLength()
 {
     const bool locked = isLevelLocked(QStringLiteral("backward"));
-    model.setOptions({
-        {QStringLiteral("forward"), forwardKey, {}, {}, true, false, !backward},
-        {QStringLiteral("backward"), backwardKey, {}, {}, !locked, locked, backward},
+    const bool backward = m_gated->backward;
+    m_directions.setOptions({
+        {QStringLiteral("forward"), m_forwardKey, {}, {}, true, false, !backward},
+        {QStringLiteral("backward"), m_backwardKey, {}, {}, !locked, locked, backward},
     });
+    QList<Option> lengths;
+    for (int n : std::as_const(m_lengthChoices))
+        lengths.append({QString::number(n), {}, QString::number(n), {}, true, false, m_gated->startLength == n});
+    m_lengths.setOptions(lengths);
+    emit runChanged();
 }
 
 void SpanSession::ended()

@@ -61,13 +61,22 @@ protected:
     void beginPlay() override;
     void abandonPlay() override;
     int demoPaceMs() const override { return 300; }
-    // A direction row behind the level gate ("forward" / "backward").
-    void setDirectionOptions(OptionModel &model, bool backward, const QString &forwardKey,
-                             const QString &backwardKey) const;
+    // A game whose direction is gated (backward opens with a level) and
+    // whose start length is chosen from `lengths`: wires both rows to
+    // `settings` and fills them.
+    void useDirectionAndLength(span::Settings &settings, QList<int> lengths, QString forwardKey, QString backwardKey);
+    // Its route parameters: `mode` and `startLen` (any length the game has).
+    void readDirectionAndLength(int defaultLength);
+    // Fills the rows again (after a change of the settings).
+    void refreshDirectionAndLength();
+    OptionModel m_directions, m_lengths;
 
 private:
     void ended();
     std::optional<span::Engine> m_engine;
+    span::Settings *m_gated = nullptr;
+    QList<int> m_lengthChoices;
+    QString m_forwardKey, m_backwardKey;
 };
 
 } // namespace kelvara

@@ -120,6 +120,21 @@ void RunTimes::stampOnset()
         });
 }
 
+rt::TrialRow RunTimes::row(int trial, const QString &condition, const QString &stimulus, const QString &want,
+                           const QString &got, bool correct, qint64 atMs) const
+{
+    rt::TrialRow r;
+    r.trial = trial;
+    r.condition = condition;
+    r.stimulus = stimulus;
+    r.correctResponse = want;
+    r.response = got;
+    r.correct = correct;
+    r.onsetMs = m_onsetMs - m_startMs;
+    r.rtMs = double(std::max<qint64>(0, atMs - m_onsetMs));
+    return r;
+}
+
 // --- operation span -------------------------------------------------------
 
 OspanEngine::OspanEngine(TimerHost &timers, MonotonicClock &clock, RandomSource &random, rt::OnsetSource *onsets)
@@ -174,16 +189,9 @@ bool OspanEngine::judge(bool saysCorrect, qint64 atMs)
     const bool right = saysCorrect == m_eq.correct();
     ++(right ? m_hits : m_errors);
     m_mark = right;
-    rt::TrialRow row;
-    row.trial = m_trial + 1;
-    row.condition = m_eq.correct() ? QStringLiteral("equation:correct") : QStringLiteral("equation:incorrect");
-    row.stimulus = m_eq.text();
-    row.correctResponse = m_eq.correct() ? QStringLiteral("correct") : QStringLiteral("incorrect");
-    row.response = saysCorrect ? QStringLiteral("correct") : QStringLiteral("incorrect");
-    row.correct = right;
-    row.onsetMs = onsetFromStart();
-    row.rtMs = sinceOnset(atMs);
-    m_log << row;
+    const auto verdict = [](bool yes) { return yes ? QStringLiteral("correct") : QStringLiteral("incorrect"); };
+    m_log << row(m_trial + 1, QStringLiteral("equation:") + verdict(m_eq.correct()), m_eq.text(),
+                 verdict(m_eq.correct()), verdict(saysCorrect), right, atMs);
     m_pending << m_timers.singleShot(kMarkMs, [this] {
         // A letter after the mark; letters may repeat within a set.
         m_presented << m_letters.value(m_random.index(int(m_letters.size())));
@@ -211,16 +219,8 @@ bool OspanEngine::check(const QString &text, qint64 atMs)
         return false;
     const QStringList pieces = recallPieces(text, Case::Upper, false);
     m_recall = scoreRecall(m_presented, pieces);
-    rt::TrialRow row;
-    row.trial = m_n + 1;
-    row.condition = QStringLiteral("recall");
-    row.stimulus = m_presented.join(QString());
-    row.correctResponse = joinedPieces(m_presented);
-    row.response = joinedPieces(pieces);
-    row.correct = m_recall.wrong == 0;
-    row.onsetMs = onsetFromStart();
-    row.rtMs = sinceOnset(atMs);
-    m_log << row;
+    m_log << row(m_n + 1, QStringLiteral("recall"), m_presented.join(QString()), joinedPieces(m_presented),
+                 joinedPieces(pieces), m_recall.wrong == 0, atMs);
     cancel();
     m_stage = Stage::Done;
     changed();
@@ -294,16 +294,9 @@ bool ReadingSpanEngine::judge(bool makesSense, qint64 atMs)
     const bool right = makesSense == item.ok;
     if (right)
         ++m_judged;
-    rt::TrialRow row;
-    row.trial = m_trial + 1;
-    row.condition = item.ok ? QStringLiteral("sentence:sense") : QStringLiteral("sentence:nonsense");
-    row.stimulus = item.sentence;
-    row.correctResponse = item.ok ? QStringLiteral("sense") : QStringLiteral("nonsense");
-    row.response = makesSense ? QStringLiteral("sense") : QStringLiteral("nonsense");
-    row.correct = right;
-    row.onsetMs = onsetFromStart();
-    row.rtMs = sinceOnset(atMs);
-    m_log << row;
+    const auto verdict = [](bool yes) { return yes ? QStringLiteral("sense") : QStringLiteral("nonsense"); };
+    m_log << row(m_trial + 1, QStringLiteral("sentence:") + verdict(item.ok), item.sentence, verdict(item.ok),
+                 verdict(makesSense), right, atMs);
     // No feedback: the next sentence, or the recall, at once.
     ++m_trial;
     if (m_trial >= m_n)
@@ -320,16 +313,8 @@ bool ReadingSpanEngine::check(const QString &text, qint64 atMs)
     const QStringList pieces = recallPieces(text, Case::Lower, true);
     const QStringList want = expectedWords();
     m_recall = scoreRecall(want, pieces);
-    rt::TrialRow row;
-    row.trial = m_n + 1;
-    row.condition = QStringLiteral("recall");
-    row.stimulus = want.join(u' ');
-    row.correctResponse = want.join(u' ');
-    row.response = joinedPieces(pieces);
-    row.correct = m_recall.wrong == 0;
-    row.onsetMs = onsetFromStart();
-    row.rtMs = sinceOnset(atMs);
-    m_log << row;
+    m_log << row(m_n + 1, QStringLiteral("recall"), joinedPieces(want), joinedPieces(want), joinedPieces(pieces),
+                 m_recall.wrong == 0, atMs);
     cancel();
     m_stage = Stage::Done;
     changed();

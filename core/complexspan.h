@@ -63,9 +63,10 @@ protected:
     void startTimes(std::function<void()> changed);
     void stopTimes();
     void stampOnset();
-    // A row's onset from the run's start, and an answer's time from it.
-    qint64 onsetFromStart() const { return m_onsetMs - m_startMs; }
-    double sinceOnset(qint64 atMs) const { return double(std::max<qint64>(0, atMs - m_onsetMs)); }
+    // A row of the per-trial record for an answer given at `atMs`, timed
+    // from the onset of what it answers.
+    rt::TrialRow row(int trial, const QString &condition, const QString &stimulus, const QString &want,
+                     const QString &got, bool correct, qint64 atMs) const;
     TimerHost &m_timers;
     MonotonicClock &m_clock;
     rt::OnsetSource *m_onsets;

@@ -11,19 +11,20 @@ class CorsiSession : public kelvara::SpanSession {
     Q_PROPERTY(kelvara::OptionModel *directionOptions READ directionOptions CONSTANT)
     Q_PROPERTY(kelvara::OptionModel *lengthOptions READ lengthOptions CONSTANT)
 public:
-    explicit CorsiSession(QObject *parent = nullptr);
+    explicit CorsiSession(QObject *parent = nullptr) : SpanSession(parent)
+    {
+        useDirectionAndLength(m_settings, {2, 3, 4}, QStringLiteral("forward"), QStringLiteral("backward"));
+    }
     OptionModel *directionOptions() { return &m_directions; }
     OptionModel *lengthOptions() { return &m_lengths; }
     const span::Settings &settings() const { return m_settings; }
 
 protected:
     const span::Settings &spanSettings() const override { return m_settings; }
-    void ready() override;
+    void ready() override { readDirectionAndLength(3); }
 
 private:
-    void refreshOptions();
     span::Settings m_settings{span::Kind::Corsi, false, 3, 0};
-    OptionModel m_directions, m_lengths;
 };
 
 } // namespace kelvara

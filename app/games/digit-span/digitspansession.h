@@ -20,12 +20,10 @@ public:
 protected:
     const span::Settings &spanSettings() const override { return m_settings; }
     void runEnded(const span::Engine &engine) override;
-    void ready() override;
+    void ready() override { readDirectionAndLength(4); }
 
 private:
-    void refreshOptions();
     span::Settings m_settings{span::Kind::Digits, false, 4, 0};
-    OptionModel m_directions, m_lengths;
 };
 
 } // namespace kelvara

@@ -8,7 +8,7 @@ SpatialSpanSession::SpatialSpanSession(QObject *parent) : SpanSession(parent)
         m_settings.grid = std::clamp(id.toInt(), 3, 5);
         refreshOptions();
     });
-    connect(&m_lengths, &OptionModel::chosen, this, [this](const QString &id) {
+    connect(&m_startLengths, &OptionModel::chosen, this, [this](const QString &id) {
         m_settings.startLength = std::clamp(id.toInt(), 2, 4);
         refreshOptions();
     });
@@ -24,7 +24,7 @@ void SpatialSpanSession::refreshOptions()
     QList<Option> lengths;
     for (int n : {2, 3, 4})
         lengths.append({QString::number(n), {}, QString::number(n), {}, true, false, m_settings.startLength == n});
-    m_lengths.setOptions(lengths);
+    m_startLengths.setOptions(lengths);
     emit runChanged();
 }
 

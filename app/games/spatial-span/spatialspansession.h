@@ -14,7 +14,7 @@ class SpatialSpanSession : public kelvara::SpanSession {
 public:
     explicit SpatialSpanSession(QObject *parent = nullptr);
     OptionModel *gridOptions() { return &m_grids; }
-    OptionModel *lengthOptions() { return &m_lengths; }
+    OptionModel *lengthOptions() { return &m_startLengths; }
     int grid() const { return m_settings.grid; }
     const span::Settings &settings() const { return m_settings; }
     bool startsOnPreset() const override { return false; }
@@ -25,7 +25,7 @@ protected:
 private:
     void refreshOptions();
     span::Settings m_settings{span::Kind::Spatial, true, 2, 4};
-    OptionModel m_grids, m_lengths;
+    OptionModel m_grids, m_startLengths;
 };
 
 } // namespace kelvara
