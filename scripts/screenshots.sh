@@ -109,4 +109,27 @@ for lang in ${LANGS:-en ru zh}; do
     shot_in "$STATS" "switcher-$lang-$theme" "$lang" --route / --click profileChip $flag
   done
 done
+# Each game from the reaction-time and memory sets: its configuration, a
+# trial on the games' own clock, and its result.
+for lang in ${LANGS:-ru zh hi}; do
+  for theme in light dark; do
+    flag=""; [ "$theme" = dark ] && flag="--dark"
+    for game in choice-rt flanker simon targets stroop stroop-emotional n-back digit-span corsi \
+                spatial-span ospan reading-span; do
+      shot "$game-config-$lang-$theme" "$lang" --route "/games/$game" --click introStart $flag
+      shot "$game-result-$lang-$theme" "$lang" --route "/games/$game" --click introStart,configStart,@solve \
+        --virtual-time $flag
+    done
+    shot "choice-rt-trial-$lang-$theme" "$lang" --route "/games/choice-rt?wu=1" --click @wait:1900 --virtual-time $flag
+    shot "flanker-trial-$lang-$theme" "$lang" --route "/games/flanker?wu=1" --click @wait:1200 --virtual-time $flag
+    shot "targets-trial-$lang-$theme" "$lang" --route "/games/targets?wu=1" --click targetsBegin,@wait:700 --virtual-time $flag
+    shot "stroop-trial-$lang-$theme" "$lang" --route /games/stroop --click introStart,configStart,@wait:900 --virtual-time $flag
+    shot "n-back-dual-trial-$lang-$theme" "$lang" --route "/games/n-back?wu=1&nLevel=2&modality=dual" --click @wait:4500 --virtual-time $flag
+    shot "corsi-trial-$lang-$theme" "$lang" --route "/games/corsi?wu=1" --click @wait:1700 --virtual-time $flag
+    shot "ospan-trial-$lang-$theme" "$lang" --route /games/ospan --click introStart,configStart,@wait:400 --virtual-time $flag
+    shot "reading-span-trial-$lang-$theme" "$lang" --route "/games/reading-span?wu=1" --click @wait:400 --virtual-time $flag
+    shot "attention-conflict-$lang-$theme" "$lang" --route /games/attention-conflict $flag
+    shot "span-$lang-$theme" "$lang" --route /games/span $flag
+  done
+done
 echo "Screenshots in $OUT"

@@ -10,6 +10,8 @@ Item {
     required property ReadingSpanSession session
     property color accent
     readonly property var gradient: session.gradient
+    // The game's colour as text on the theme's surface.
+    readonly property color ink: Theme.readableAccent(gradient)
     focus: session.stage !== "recall"
     Keys.onPressed: (event) => {
         if (event.isAutoRepeat || play.session.stage !== "playing")
@@ -36,7 +38,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 18
             Text { text: play.session.trial + " / " + play.session.setSize; color: Theme.text; font.pixelSize: 18; font.weight: Font.Bold }
-            Text { text: "📝 " + play.session.judgments; color: play.gradient[1]; font.pixelSize: 18; font.weight: Font.Bold }
+            Text { text: "📝 " + play.session.judgments; color: play.ink; font.pixelSize: 18; font.weight: Font.Bold }
             Text { text: play.session.elapsed.toFixed(1) + " " + L.t("secShort"); color: Theme.textSecondary; font.pixelSize: 18; font.weight: Font.Bold }
         }
         Rectangle {
@@ -67,7 +69,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     textFormat: Text.StyledText
                     text: L.t("rememberLast") + ": <b>" + play.session.word + "</b>"
-                    color: play.gradient[0]
+                    color: play.ink
                     font.pixelSize: 17
                 }
             }
