@@ -67,6 +67,9 @@ public:
     QStringList gradient() const;
     bool isPreset() const { return m_preset; }
     virtual bool restartable() const { return true; }
+    // The game types its records are stored under: its own id, unless the
+    // screen runs several games.
+    virtual QStringList recordTypes() const { return {m_gameId}; }
     // Whether a preset route (`wu=1`) starts the play at once; a game that
     // reads no preset opens at its introduction as always.
     virtual bool startsOnPreset() const { return true; }

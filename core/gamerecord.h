@@ -13,11 +13,14 @@ struct GameRecord {
     QString mode;
     int errors = 0;
     QJsonObject details;
+    // The type the record is stored under, when it is not the game's own
+    // id (a screen that runs several games).
+    QString gameType;
 
-    // The stored form of the record under a game id.
-    QJsonObject toJson(const QString &gameType) const
+    // The stored form of the record under a game id (or its own type).
+    QJsonObject toJson(const QString &gameId) const
     {
-        return QJsonObject{{QStringLiteral("game_type"), gameType},
+        return QJsonObject{{QStringLiteral("game_type"), gameType.isEmpty() ? gameId : gameType},
                            {QStringLiteral("score"), score},
                            {QStringLiteral("time_seconds"), timeSeconds},
                            {QStringLiteral("difficulty"), difficulty},

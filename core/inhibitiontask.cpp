@@ -291,6 +291,8 @@ GameRecord Engine::record() const
         break;
     }
     case Screen::Inhibition: {
+        // Stored under the paradigm played, never under the screen's id.
+        r.gameType = m_settings.mode == Mode::Mixed ? QStringLiteral("inhibition_mixed") : modeText(m_settings.mode);
         r.score = 10.0 * t.hits + 5.0 * t.correctRejections - 12.0 * t.falseAlarms - 5.0 * t.misses;
         r.difficulty = m_settings.difficulty;
         r.mode = QStringLiteral("%1t").arg(m_settings.trials)

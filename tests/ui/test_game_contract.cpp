@@ -79,7 +79,8 @@ TEST_P(GameContract, PresetPlayToTheEndSavesOneValidRecordAndShowsItsResult)
 
     const QList<QJsonObject> saved = host.data().sessions()->getSessions();
     ASSERT_EQ(saved.size(), 1);
-    EXPECT_EQ(saved[0].value("game_type").toString(), session->gameId());
+    EXPECT_TRUE(session->recordTypes().contains(saved[0].value("game_type").toString()))
+        << saved[0].value("game_type").toString().toStdString();
     EXPECT_TRUE(SessionStore::checkDetails(saved[0]).isEmpty())
         << SessionStore::checkDetails(saved[0]).join("; ").toStdString();
 

@@ -1,0 +1,25 @@
+import QtQuick
+import Kelvara
+
+// The stop signal's options: difficulty and the number of trials.
+Column {
+    id: root
+    required property StopSignalSession session
+    property color accent
+    spacing: 12
+
+    OptionCard {
+        width: parent.width
+        label: L.t("difficultyLabel")
+        model: root.session.difficultyOptions
+        namePrefix: "diff_"
+        accent: root.accent
+    }
+    OptionCard {
+        width: parent.width
+        label: L.t("trialsLabel")
+        model: root.session.trialOptions
+        namePrefix: "trials_"
+        accent: root.accent
+    }
+}
