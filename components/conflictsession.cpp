@@ -38,8 +38,9 @@ void ConflictSession::refreshOptions()
         diffs.append({id, id, {}, {}, true, false, m_settings.difficulty == id});
     }
     m_difficulties.setOptions(diffs);
+    m_difficulties.setShown(hasDifficulty());
     QList<Option> counts;
-    for (int n : {10, 20, 30})
+    for (int n : trialChoices())
         counts.append({QString::number(n), {}, QString::number(n), {}, true, false, m_settings.trials == n});
     m_trialCounts.setOptions(counts);
 }

@@ -25,6 +25,12 @@ public:
 
 protected:
     virtual std::unique_ptr<conflict::Engine> makeEngine() = 0;
+    // The trial counts offered, and whether a difficulty row is shown.
+    virtual QList<int> trialChoices() const { return {10, 20, 30}; }
+    virtual bool hasDifficulty() const { return true; }
+    // Sets the starting trial count (a subclass's default).
+    void setTrials(int n) { m_settings.trials = n; }
+    void refreshOptions();
     // The running trial's stimulus as the engine drew it.
     QString stimulus() const;
     // A preset route sets the trials and the difficulty when the task
@@ -39,7 +45,6 @@ protected:
     void cancelTrials() override;
 
 private:
-    void refreshOptions();
     void ended();
     conflict::Settings m_settings;
     std::unique_ptr<conflict::Engine> m_engine;

@@ -12,22 +12,54 @@ bool isDifficulty(const QString &text)
     return text == QLatin1String("easy") || text == QLatin1String("medium") || text == QLatin1String("hard");
 }
 
-Engine::Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random, rt::OnsetSource *onsets, Draw draw)
-    : m_random(random), m_draw(std::move(draw)), m_run(timers, clock, onsets)
+Engine::Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random, rt::OnsetSource *onsets, Draw draw,
+               Timing timing, std::function<bool(const rt::TrialSpec &)> hasCue)
+    : m_timers(timers), m_random(random), m_draw(std::move(draw)), m_timing(timing), m_hasCue(std::move(hasCue)),
+      m_run(timers, clock, onsets)
 {
+}
+
+void Engine::cancel()
+{
+    m_run.cancel();
+    if (m_cueTimer)
+        m_timers.cancel(m_cueTimer);
+    m_cueTimer = 0;
+    m_cueVisible = false;
 }
 
 void Engine::start(const Settings &settings, std::function<void()> changed, std::function<void()> finished)
 {
+    cancel();
     m_settings = settings;
+    m_changed = std::move(changed);
+    auto spec = std::make_shared<rt::TrialSpec>();
     rt::TrialEngine::Config c;
     c.trials = settings.trials;
-    c.foreperiodMs = [this] { return int(500 + 600 * m_random.next()); };
+    // The trial first, then its fixation (and cue).
+    c.foreperiodMs = [this, spec] {
+        const int fixation = int(m_timing.fixationBaseMs + m_timing.fixationSpreadMs * m_random.next());
+        if (m_timing.cueMs > 0 && m_hasCue && m_hasCue(*spec))
+            m_cueTimer = m_timers.singleShot(fixation, [this] {
+                m_cueVisible = true;
+                if (m_changed)
+                    m_changed();
+                m_cueTimer = m_timers.singleShot(m_timing.cueMs, [this] {
+                    m_cueTimer = 0;
+                    m_cueVisible = false;
+                    if (m_changed)
+                        m_changed();
+                });
+            });
+        return fixation + m_timing.cueLeadMs;
+    };
     c.feedbackMs = 350;
     rt::TrialEngine::Hooks h;
-    // The trial first, then its fixation.
-    h.draw = [this](int) { return m_draw(m_settings.difficulty, m_random); };
-    h.changed = std::move(changed);
+    h.draw = [this, spec](int) { return *spec = m_draw(m_settings.difficulty, m_random); };
+    h.changed = [this] {
+        if (m_changed)
+            m_changed();
+    };
     h.finished = std::move(finished);
     m_run.start(c, h);
 }

@@ -331,7 +331,7 @@ TEST_F(Screens, EveryCatalogueRouteOpensItsScreenOrComingSoon)
 {
     open("/");
     for (const QString &route :
-         {QStringLiteral("/games/sdmt"), QStringLiteral("/games/posner"), QStringLiteral("/games/vocab-srs"),
+         {QStringLiteral("/games/sdmt"), QStringLiteral("/games/switching-task"), QStringLiteral("/games/vocab-srs"),
           QStringLiteral("/games/eye-gym"), QStringLiteral("/games/iowa")}) {
         SCOPED_TRACE(route.toStdString());
         host.router()->push(route);
@@ -344,7 +344,7 @@ TEST_F(Screens, EveryCatalogueRouteOpensItsScreenOrComingSoon)
         settle();
     }
     // Back from a coming-soon screen opened directly goes home.
-    host.router()->reset("/games/ant");
+    host.router()->reset("/games/bart");
     settle();
     click("introBack");
     settle();
