@@ -115,7 +115,7 @@ for lang in ${LANGS:-ru zh hi}; do
   for theme in light dark; do
     flag=""; [ "$theme" = dark ] && flag="--dark"
     for game in choice-rt flanker simon targets stroop stroop-emotional n-back digit-span corsi \
-                spatial-span ospan reading-span; do
+                spatial-span ospan reading-span go-no-go stop-signal inhibition cpt posner ant switching-task; do
       shot "$game-config-$lang-$theme" "$lang" --route "/games/$game" --click introStart $flag
       shot "$game-result-$lang-$theme" "$lang" --route "/games/$game" --click introStart,configStart,@solve \
         --virtual-time $flag
@@ -128,6 +128,12 @@ for lang in ${LANGS:-ru zh hi}; do
     shot "corsi-trial-$lang-$theme" "$lang" --route "/games/corsi?wu=1" --click @wait:1700 --virtual-time $flag
     shot "ospan-trial-$lang-$theme" "$lang" --route /games/ospan --click introStart,configStart,@wait:400 --virtual-time $flag
     shot "reading-span-trial-$lang-$theme" "$lang" --route "/games/reading-span?wu=1" --click @wait:400 --virtual-time $flag
+    shot "go-no-go-trial-$lang-$theme" "$lang" --route "/games/go-no-go?wu=1" --click @wait:900 --virtual-time $flag
+    shot "inhibition-mixed-config-$lang-$theme" "$lang" --route "/games/inhibition?mode=mixed" $flag
+    shot "cpt-trial-$lang-$theme" "$lang" --route /games/cpt --click introStart,configStart,@wait:1600 --virtual-time $flag
+    shot "posner-trial-$lang-$theme" "$lang" --route /games/posner --click introStart,configStart,@wait:1300 --virtual-time $flag
+    shot "ant-trial-$lang-$theme" "$lang" --route /games/ant --click introStart,configStart,@wait:1400 --virtual-time $flag
+    shot "switching-trial-$lang-$theme" "$lang" --route "/games/switching-task?wu=1" --click @wait:600 --virtual-time $flag
     shot "attention-conflict-$lang-$theme" "$lang" --route /games/attention-conflict $flag
     shot "span-$lang-$theme" "$lang" --route /games/span $flag
   done

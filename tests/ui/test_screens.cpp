@@ -331,7 +331,7 @@ TEST_F(Screens, EveryCatalogueRouteOpensItsScreenOrComingSoon)
 {
     open("/");
     for (const QString &route :
-         {QStringLiteral("/games/sdmt"), QStringLiteral("/games/switching-task"), QStringLiteral("/games/vocab-srs"),
+         {QStringLiteral("/games/sdmt"), QStringLiteral("/games/wcst"), QStringLiteral("/games/vocab-srs"),
           QStringLiteral("/games/eye-gym"), QStringLiteral("/games/iowa")}) {
         SCOPED_TRACE(route.toStdString());
         host.router()->push(route);
