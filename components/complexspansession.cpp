@@ -16,10 +16,7 @@ void ComplexSpanSession::setSetSize(int n)
 
 void ComplexSpanSession::refreshOptions()
 {
-    QList<Option> sets;
-    for (int n = cspan::kMinSet; n <= cspan::kMaxSet; ++n)
-        sets.append({QString::number(n), {}, QString::number(n), {}, true, false, m_setSize == n});
-    m_sets.setOptions(sets);
+    m_sets.setOptions(countRow({3, 4, 5, 6}, m_setSize));
     emit runChanged();
 }
 

@@ -32,17 +32,9 @@ void ConflictSession::ready()
 
 void ConflictSession::refreshOptions()
 {
-    QList<Option> diffs;
-    for (const char *d : {"easy", "medium", "hard"}) {
-        const QString id = QString::fromLatin1(d);
-        diffs.append({id, id, {}, {}, true, false, m_settings.difficulty == id});
-    }
-    m_difficulties.setOptions(diffs);
+    m_difficulties.setOptions(difficultyRow(m_settings.difficulty));
     m_difficulties.setShown(hasDifficulty());
-    QList<Option> counts;
-    for (int n : trialChoices())
-        counts.append({QString::number(n), {}, QString::number(n), {}, true, false, m_settings.trials == n});
-    m_trialCounts.setOptions(counts);
+    m_trialCounts.setOptions(countRow(trialChoices(), m_settings.trials));
 }
 
 QString ConflictSession::stimulus() const

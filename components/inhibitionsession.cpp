@@ -60,20 +60,12 @@ QList<ResultFigure> InhibitionSession::figures(const GameRecord &r) const
 
 void InhibitionSession::fillTrialOptions(OptionModel &model, QList<int> counts) const
 {
-    QList<Option> out;
-    for (int n : counts)
-        out.append({QString::number(n), {}, QString::number(n), {}, true, false, inhibitionSettings().trials == n});
-    model.setOptions(out);
+    model.setOptions(countRow(counts, inhibitionSettings().trials));
 }
 
 void InhibitionSession::fillDifficultyOptions(OptionModel &model) const
 {
-    QList<Option> out;
-    for (const char *d : {"easy", "medium", "hard"}) {
-        const QString id = QString::fromLatin1(d);
-        out.append({id, id, {}, {}, true, false, inhibitionSettings().difficulty == id});
-    }
-    model.setOptions(out);
+    model.setOptions(difficultyRow(inhibitionSettings().difficulty));
 }
 
 void InhibitionSession::ended()

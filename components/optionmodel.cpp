@@ -2,6 +2,29 @@
 
 namespace kelvara {
 
+QList<Option> difficultyRow(const QString &current)
+{
+    QList<Option> out;
+    for (const char *d : {"easy", "medium", "hard"}) {
+        const QString id = QString::fromLatin1(d);
+        out.append({id, id, {}, {}, true, false, current == id});
+    }
+    return out;
+}
+
+bool isDifficultyId(const QString &id)
+{
+    return id == QLatin1String("easy") || id == QLatin1String("medium") || id == QLatin1String("hard");
+}
+
+QList<Option> countRow(const QList<int> &counts, int current)
+{
+    QList<Option> out;
+    for (int n : counts)
+        out.append({QString::number(n), {}, QString::number(n), {}, true, false, current == n});
+    return out;
+}
+
 int OptionModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_options.size()); }
 
 QVariant OptionModel::data(const QModelIndex &index, int role) const

@@ -18,6 +18,12 @@ struct Option {
     bool operator==(const Option &) const = default;
 };
 
+// The easy / medium / hard row (labels by their keys) with `current` chosen.
+QList<Option> difficultyRow(const QString &current);
+bool isDifficultyId(const QString &id);
+// A row of counts shown as numbers with `current` chosen.
+QList<Option> countRow(const QList<int> &counts, int current);
+
 class OptionModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT

@@ -153,10 +153,7 @@ void SpanSession::refreshDirectionAndLength()
         {QStringLiteral("forward"), m_forwardKey, {}, {}, true, false, !backward},
         {QStringLiteral("backward"), m_backwardKey, {}, {}, !locked, locked, backward},
     });
-    QList<Option> lengths;
-    for (int n : std::as_const(m_lengthChoices))
-        lengths.append({QString::number(n), {}, QString::number(n), {}, true, false, m_gated->startLength == n});
-    m_lengths.setOptions(lengths);
+    m_lengths.setOptions(countRow(m_lengthChoices, m_gated->startLength));
     emit runChanged();
 }
 

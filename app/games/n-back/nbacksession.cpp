@@ -69,10 +69,7 @@ void NBackSession::refreshOptions()
         {QStringLiteral("single"), QStringLiteral("nBackVisual"), {}, {}, true, false, !m_settings.dual},
         {QStringLiteral("dual"), QStringLiteral("nBackDual"), {}, {}, true, false, m_settings.dual},
     });
-    QList<Option> counts;
-    for (int n : {15, 20, 30})
-        counts.append({QString::number(n), {}, QString::number(n), {}, true, false, m_settings.trials == n});
-    m_trialCounts.setOptions(counts);
+    m_trialCounts.setOptions(countRow({15, 20, 30}, m_settings.trials));
     emit trialChanged();
 }
 

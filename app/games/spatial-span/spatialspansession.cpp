@@ -21,10 +21,7 @@ void SpatialSpanSession::refreshOptions()
     for (int n : {3, 4, 5})
         grids.append({QString::number(n), {}, QStringLiteral("%1×%1").arg(n), {}, true, false, m_settings.grid == n});
     m_grids.setOptions(grids);
-    QList<Option> lengths;
-    for (int n : {2, 3, 4})
-        lengths.append({QString::number(n), {}, QString::number(n), {}, true, false, m_settings.startLength == n});
-    m_startLengths.setOptions(lengths);
+    m_startLengths.setOptions(countRow({2, 3, 4}, m_settings.startLength));
     emit runChanged();
 }
 

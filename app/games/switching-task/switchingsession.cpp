@@ -11,7 +11,7 @@ SwitchingSession::SwitchingSession(QObject *parent) : RtSession(parent)
         refresh();
     });
     connect(&m_difficulties, &OptionModel::chosen, this, [this](const QString &id) {
-        if (id == QLatin1String("easy") || id == QLatin1String("medium") || id == QLatin1String("hard"))
+        if (isDifficultyId(id))
             m_settings.difficulty = id;
         refresh();
     });
@@ -43,16 +43,8 @@ void SwitchingSession::refresh()
         stims.append({id, QStringLiteral("switchMode_") + id, {}, {}, true, false, m_settings.stimMode == id});
     }
     m_stims.setOptions(stims);
-    QList<Option> diffs;
-    for (const char *d : {"easy", "medium", "hard"}) {
-        const QString id = QString::fromLatin1(d);
-        diffs.append({id, id, {}, {}, true, false, m_settings.difficulty == id});
-    }
-    m_difficulties.setOptions(diffs);
-    QList<Option> counts;
-    for (int n : {10, 20, 30})
-        counts.append({QString::number(n), {}, QString::number(n), {}, true, false, m_settings.trials == n});
-    m_trialCounts.setOptions(counts);
+    m_difficulties.setOptions(difficultyRow(m_settings.difficulty));
+    m_trialCounts.setOptions(countRow({10, 20, 30}, m_settings.trials));
     emit trialChanged();
 }
 
