@@ -13,7 +13,7 @@ bool isDifficulty(const QString &text)
 }
 
 Engine::Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random, rt::OnsetSource *onsets, Draw draw,
-               Timing timing, std::function<bool(const rt::TrialSpec &)> hasCue)
+               Timing timing, std::function<bool(const rt::DrawnTrial &)> hasCue)
     : m_timers(timers), m_random(random), m_draw(std::move(draw)), m_timing(timing), m_hasCue(std::move(hasCue)),
       m_run(timers, clock, onsets)
 {
@@ -33,13 +33,13 @@ void Engine::start(const Settings &settings, std::function<void()> changed, std:
     cancel();
     m_settings = settings;
     m_changed = std::move(changed);
-    auto spec = std::make_shared<rt::TrialSpec>();
+    auto drawn = std::make_shared<rt::DrawnTrial>();
     rt::TrialEngine::Config c;
     c.trials = settings.trials;
     // The trial first, then its fixation (and cue).
-    c.foreperiodMs = [this, spec] {
+    c.foreperiodMs = [this, drawn] {
         const int fixation = int(m_timing.fixationBaseMs + m_timing.fixationSpreadMs * m_random.next());
-        if (m_timing.cueMs > 0 && m_hasCue && m_hasCue(*spec))
+        if (m_timing.cueMs > 0 && m_hasCue && m_hasCue(*drawn))
             m_cueTimer = m_timers.singleShot(fixation, [this] {
                 m_cueVisible = true;
                 if (m_changed)
@@ -55,7 +55,7 @@ void Engine::start(const Settings &settings, std::function<void()> changed, std:
     };
     c.feedbackMs = 350;
     rt::TrialEngine::Hooks h;
-    h.draw = [this, spec](int) { return *spec = m_draw(m_settings.difficulty, m_random); };
+    h.draw = [this, drawn](int) { return *drawn = m_draw(m_settings.difficulty, m_random); };
     h.changed = [this] {
         if (m_changed)
             m_changed();

@@ -31,10 +31,10 @@ struct Timing {
 
 class Engine {
 public:
-    using Draw = std::function<rt::TrialSpec(const QString &difficulty, RandomSource &random)>;
+    using Draw = std::function<rt::DrawnTrial(const QString &difficulty, RandomSource &random)>;
     // `hasCue` tells whether a drawn trial shows a cue.
     Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random, rt::OnsetSource *onsets, Draw draw,
-           Timing timing = {}, std::function<bool(const rt::TrialSpec &)> hasCue = {});
+           Timing timing = {}, std::function<bool(const rt::DrawnTrial &)> hasCue = {});
     virtual ~Engine() = default;
 
     void start(const Settings &settings, std::function<void()> changed, std::function<void()> finished);
@@ -64,7 +64,7 @@ private:
     RandomSource &m_random;
     Draw m_draw;
     Timing m_timing;
-    std::function<bool(const rt::TrialSpec &)> m_hasCue;
+    std::function<bool(const rt::DrawnTrial &)> m_hasCue;
     rt::TrialRun m_run;
     Settings m_settings;
     bool m_cueVisible = false;

@@ -141,19 +141,19 @@ void Engine::start(const Settings &settings, std::function<void()> changed, std:
         m_stopShown = m_blank = false;
         const Paradigm p = paradigmOf(m_settings.mode, n);
         int wait = inhibitionScreen ? (n == 1 ? 800 : 0) : (p == Paradigm::GoNoGo && n == 1 ? 800 : 0);
-        rt::TrialSpec spec;
+        rt::DrawnTrial drawn;
         if (p == Paradigm::GoNoGo) {
             const bool go = m_random.next() < kGoShare;
-            spec = go ? rt::TrialSpec{QStringLiteral("gng-go"), QStringLiteral("go"), kPress}
-                      : rt::TrialSpec{QStringLiteral("gng-nogo"), QStringLiteral("nogo"), QString()};
+            drawn = go ? rt::DrawnTrial{QStringLiteral("gng-go"), QStringLiteral("go"), kPress}
+                       : rt::DrawnTrial{QStringLiteral("gng-nogo"), QStringLiteral("nogo"), QString()};
         } else {
             const bool stop = m_random.next() < table.stopProb;
-            spec = stop ? rt::TrialSpec{QStringLiteral("ss-stop"), QStringLiteral("stop"), QString()}
-                        : rt::TrialSpec{QStringLiteral("ss-go"), QStringLiteral("go"), kPress};
+            drawn = stop ? rt::DrawnTrial{QStringLiteral("ss-stop"), QStringLiteral("stop"), QString()}
+                         : rt::DrawnTrial{QStringLiteral("ss-go"), QStringLiteral("go"), kPress};
             wait += inhibitionScreen ? int(600 + 400 * m_random.next()) : int(700 + 700 * m_random.next());
         }
         *fore = wait;
-        return spec;
+        return drawn;
     };
     h.changed = [this] {
         opened();

@@ -210,7 +210,7 @@ void TrialEngine::beginTrial()
 {
     ++m_trial;
     m_mark = Mark::None;
-    m_spec = m_hooks.draw ? m_hooks.draw(m_trial) : TrialSpec{};
+    m_drawn = m_hooks.draw ? m_hooks.draw(m_trial) : DrawnTrial{};
     m_state = State::Foreperiod;
     const int wait = m_config.foreperiodMs ? std::max(0, m_config.foreperiodMs()) : 0;
     changed();
@@ -263,10 +263,10 @@ bool TrialEngine::respond(const QString &response, qint64 atMs)
         m_timers.cancel(m_timer);
     m_timer = 0;
     const double rt = double(atMs - m_onsetMs);
-    const bool right = response == m_spec.correctResponse;
+    const bool right = response == m_drawn.correctResponse;
     if (right) {
         ++m_hits;
-        m_stats.add(m_spec.condition, rt);
+        m_stats.add(m_drawn.condition, rt);
     } else {
         ++m_errors;
     }
@@ -278,7 +278,7 @@ void TrialEngine::expire()
 {
     if (m_state != State::Open)
         return;
-    if (m_spec.correctResponse.isEmpty()) {
+    if (m_drawn.correctResponse.isEmpty()) {
         ++m_withheld;
         close(Mark::Right, QString(), std::nullopt);
         return;
@@ -290,7 +290,7 @@ void TrialEngine::expire()
 void TrialEngine::close(Mark mark, const QString &response, std::optional<double> rt)
 {
     m_mark = mark;
-    const TrialRow row{m_trial,  m_spec.condition,    m_spec.stimulus,       m_spec.correctResponse,
+    const TrialRow row{m_trial,  m_drawn.condition,   m_drawn.stimulus,      m_drawn.correctResponse,
                        response, mark == Mark::Right, m_onsetMs - m_startMs, rt};
     m_log.append(row);
     m_state = State::Feedback;

@@ -116,7 +116,7 @@ private:
 };
 
 // What a trial shows and expects, drawn by the game before each trial.
-struct TrialSpec {
+struct DrawnTrial {
     QString condition;
     QString stimulus;
     QString correctResponse;
@@ -145,7 +145,7 @@ public:
     };
     struct Hooks {
         // Draws trial n (1-based) when its foreperiod begins.
-        std::function<TrialSpec(int)> draw;
+        std::function<DrawnTrial(int)> draw;
         // Something the screen shows changed.
         std::function<void()> changed;
         // A trial got its mark (answer, miss, or a withheld no-go trial).
@@ -176,7 +176,7 @@ public:
     }
     int trial() const { return m_trial; }
     int trials() const { return m_config.trials; }
-    const TrialSpec &current() const { return m_spec; }
+    const DrawnTrial &current() const { return m_drawn; }
     int hits() const { return m_hits; }
     int errors() const { return m_errors; }
     int misses() const { return m_misses; }
@@ -202,7 +202,7 @@ private:
     Hooks m_hooks;
     State m_state = State::Idle;
     Mark m_mark = Mark::None;
-    TrialSpec m_spec;
+    DrawnTrial m_drawn;
     int m_trial = 0;
     int m_hits = 0;
     int m_errors = 0;

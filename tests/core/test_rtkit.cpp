@@ -40,7 +40,7 @@ namespace {
 struct EngineRig {
     VirtualTime time;
     std::unique_ptr<TimerHost> timers = time.makeTimers();
-    QList<rt::TrialSpec> specs;
+    QList<rt::DrawnTrial> drawnTrials;
     int finished = 0;
     QList<int> marks;
     std::unique_ptr<TrialEngine> engine;
@@ -50,7 +50,7 @@ struct EngineRig {
         if (!c.foreperiodMs)
             c.foreperiodMs = [] { return 1000; };
         TrialEngine::Hooks h;
-        h.draw = [this](int n) { return specs.value(n - 1, rt::TrialSpec{"neutral", "x", "left"}); };
+        h.draw = [this](int n) { return drawnTrials.value(n - 1, rt::DrawnTrial{"neutral", "x", "left"}); };
         h.finished = [this] { ++finished; };
         h.closed = [this](const rt::TrialRow &, int mark) { marks << mark; };
         engine = std::make_unique<TrialEngine>(*timers, time, onsets, c, h);
@@ -69,7 +69,7 @@ TEST(TrialEngine, OneCountedAnswerPerTrialFromTheOnsetAndFeedbackBeforeTheNext)
     TrialEngine::Config c;
     c.trials = 3;
     EngineRig rig(c);
-    rig.specs = {{"congruent", "<<<<<", "left"}, {"incongruent", "<<><<", "right"}, {"neutral", "--<--", "left"}};
+    rig.drawnTrials = {{"congruent", "<<<<<", "left"}, {"incongruent", "<<><<", "right"}, {"neutral", "--<--", "left"}};
     rig.time.advance(100);
     rig.engine->start();
     EXPECT_EQ(rig.engine->state(), TrialEngine::State::Foreperiod);
@@ -118,7 +118,7 @@ TEST(TrialEngine, TheResponseWindowEndsInAMissOrAWithheldTrial)
     c.pauseMs = 200;
     c.feedbackMsFor = [](int mark) { return mark == int(TrialEngine::Mark::Right) ? 0 : 300; };
     EngineRig rig(c);
-    rig.specs = {{"go", "A", "press"}, {"nogo", "B", ""}, {"nogo", "C", ""}};
+    rig.drawnTrials = {{"go", "A", "press"}, {"nogo", "B", ""}, {"nogo", "C", ""}};
     rig.engine->start();
     rig.time.advance(1000 + 800);
     EXPECT_EQ(rig.engine->mark(), TrialEngine::Mark::Miss);

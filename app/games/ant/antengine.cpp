@@ -30,13 +30,13 @@ Engine::Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random, r
         [](const QString &, RandomSource &r) {
             const Trial t = drawTrial(r);
             // The stimulus: cue, row, direction and congruence.
-            return rt::TrialSpec{t.cue + QLatin1Char(':') + t.cong, QStringList{t.cue, t.pos, t.dir, t.cong}.join(u'@'),
-                                 t.dir};
+            return rt::DrawnTrial{t.cue + QLatin1Char(':') + t.cong,
+                                  QStringList{t.cue, t.pos, t.dir, t.cong}.join(u'@'), t.dir};
         },
         // Fixation 400-1000 ms; a cue shows for 100 ms at its end, and the
         // target comes 500 ms after the fixation ends, cue or not.
         conflict::Timing{400, 600, 500, 100},
-        [](const rt::TrialSpec &s) { return !s.condition.startsWith(QLatin1String("none:")); })
+        [](const rt::DrawnTrial &s) { return !s.condition.startsWith(QLatin1String("none:")); })
 {
 }
 

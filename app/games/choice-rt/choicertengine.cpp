@@ -43,7 +43,7 @@ void Engine::start(const Settings &settings, std::function<void()> changed, std:
     h.draw = [this](int) {
         const QStringList dirs = directions(m_settings.mode);
         const QString d = dirs[m_random.index(int(dirs.size()))];
-        return rt::TrialSpec{d, d, d};
+        return rt::DrawnTrial{d, d, d};
     };
     h.changed = std::move(changed);
     h.finished = [this, finished = std::move(finished)] {

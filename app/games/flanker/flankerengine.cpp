@@ -28,7 +28,7 @@ Trial drawTrial(const QString &difficulty, RandomSource &random)
 Engine::Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random, rt::OnsetSource *onsets)
     : conflict::Engine(timers, clock, random, onsets, [](const QString &difficulty, RandomSource &r) {
           const Trial t = drawTrial(difficulty, r);
-          return rt::TrialSpec{t.kind, t.row, t.center};
+          return rt::DrawnTrial{t.kind, t.row, t.center};
       })
 {
 }

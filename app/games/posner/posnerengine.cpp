@@ -24,11 +24,11 @@ Engine::Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random, r
         timers, clock, random, onsets,
         [](const QString &difficulty, RandomSource &r) {
             const Trial t = drawTrial(difficulty, r);
-            return rt::TrialSpec{t.validity, t.cue + QLatin1Char('@') + t.side, t.side};
+            return rt::DrawnTrial{t.validity, t.cue + QLatin1Char('@') + t.side, t.side};
         },
         // Fixation 600-1000 ms, the cue for 100 ms at its end, the dot 200 ms
         // after the cue's onset.
-        conflict::Timing{600, 400, 200, 100}, [](const rt::TrialSpec &) { return true; })
+        conflict::Timing{600, 400, 200, 100}, [](const rt::DrawnTrial &) { return true; })
 {
 }
 

@@ -19,7 +19,7 @@ Trial drawTrial(const QString &difficulty, RandomSource &random)
 Engine::Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random, rt::OnsetSource *onsets)
     : conflict::Engine(timers, clock, random, onsets, [](const QString &difficulty, RandomSource &r) {
           const Trial t = drawTrial(difficulty, r);
-          return rt::TrialSpec{t.kind, t.color + QLatin1Char('@') + t.position, t.answer};
+          return rt::DrawnTrial{t.kind, t.color + QLatin1Char('@') + t.position, t.answer};
       })
 {
 }

@@ -25,7 +25,7 @@ void Engine::cancel()
         m_trials->cancel();
 }
 
-rt::TrialSpec Engine::draw()
+rt::DrawnTrial Engine::draw()
 {
     // The valence, then a word of it, then the colour.
     const QStringList &valences = m_settings.valences;

@@ -53,7 +53,7 @@ public:
     double cardScore() const;
 
 private:
-    rt::TrialSpec draw();
+    rt::DrawnTrial draw();
     TimerHost &m_timers;
     MonotonicClock &m_clock;
     RandomSource &m_random;

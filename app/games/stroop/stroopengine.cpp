@@ -30,7 +30,7 @@ void Engine::cancel()
     m_tick = 0;
 }
 
-rt::TrialSpec Engine::draw()
+rt::DrawnTrial Engine::draw()
 {
     const int n = int(m_colours.size());
     const int word = m_random.index(n);

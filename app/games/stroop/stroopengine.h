@@ -49,7 +49,7 @@ public:
     GameRecord record() const;
 
 private:
-    rt::TrialSpec draw();
+    rt::DrawnTrial draw();
     TimerHost &m_timers;
     MonotonicClock &m_clock;
     RandomSource &m_random;

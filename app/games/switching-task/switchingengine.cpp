@@ -70,8 +70,8 @@ void Engine::start(const Settings &settings, std::function<void()> changed, std:
         m_trial = drawStimulus(m_settings.stimMode, task, m_random);
         m_previous = task;
         const QString condition = n == 1 ? QStringLiteral("first") : (m_switch ? kSwitch : kRepeat);
-        return rt::TrialSpec{condition, QStringLiteral("%1|%2").arg(task).arg(m_trial.full),
-                             m_trial.correctLeft ? QStringLiteral("left") : QStringLiteral("right")};
+        return rt::DrawnTrial{condition, QStringLiteral("%1|%2").arg(task).arg(m_trial.full),
+                              m_trial.correctLeft ? QStringLiteral("left") : QStringLiteral("right")};
     };
     h.changed = std::move(changed);
     h.finished = std::move(finished);

@@ -52,7 +52,7 @@ void Engine::start(const Settings &settings, std::function<void()> changed, std:
     m_run.start(c, h);
 }
 
-rt::TrialSpec Engine::draw()
+rt::DrawnTrial Engine::draw()
 {
     m_display.circle = m_random.index(kPaletteSize);
     m_display.square1 = m_random.index(kPaletteSize);

@@ -59,7 +59,7 @@ public:
     GameRecord record() const;
 
 private:
-    rt::TrialSpec draw();
+    rt::DrawnTrial draw();
     void closed(int mark, std::optional<double> rt);
     RandomSource &m_random;
     rt::TrialRun m_run;
