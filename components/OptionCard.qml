@@ -39,7 +39,7 @@ Rectangle {
                     required property var model
                     objectName: root.namePrefix + model.optionId
                     ButtonGroup.group: group
-                    text: model.labelKey !== "" ? L.t(model.labelKey) : model.label
+                    text: (model.labelKey !== "" ? L.t(model.labelKey) : "") + model.label
                     glyph: model.glyph
                     available: model.available
                     locked: model.locked

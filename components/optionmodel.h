@@ -9,7 +9,8 @@ namespace kelvara {
 
 struct Option {
     QString id;
-    QString labelKey; // translation key; empty when `label` is shown as it is
+    QString labelKey; // translation key; its text comes first
+    // shown as it is, after the key's text when both are set
     QString label;
     QString icon;
     bool enabled = true;

@@ -65,6 +65,8 @@ QJsonObject TrialRow::toJson() const
                   {QStringLiteral("correct"), correct},
                   {QStringLiteral("onset_ms"), double(onsetMs)}};
     o.insert(QStringLiteral("rt_ms"), rtMs ? QJsonValue(*rtMs) : QJsonValue(QJsonValue::Null));
+    if (!outcome.isEmpty())
+        o.insert(QStringLiteral("outcome"), outcome);
     return o;
 }
 
@@ -83,6 +85,7 @@ std::optional<TrialRow> TrialRow::fromJson(const QJsonValue &value)
     r.response = o.value(QStringLiteral("response")).toString();
     r.correct = o.value(QStringLiteral("correct")).toBool();
     r.onsetMs = qint64(o.value(QStringLiteral("onset_ms")).toDouble());
+    r.outcome = o.value(QStringLiteral("outcome")).toString();
     const QJsonValue rt = o.value(QStringLiteral("rt_ms"));
     if (rt.isDouble() && std::isfinite(rt.toDouble()))
         r.rtMs = rt.toDouble();
@@ -125,8 +128,8 @@ QString number(double v) { return QString::number(v, 'g', 12); }
 
 QString trialsCsv(const QList<SessionTrials> &sessions)
 {
-    QString out = QStringLiteral(
-        "session_id,game_type,timestamp,trial,condition,stimulus,correct_response,response,correct,onset_ms,rt_ms\r\n");
+    QString out = QStringLiteral("session_id,game_type,timestamp,trial,condition,stimulus,correct_response,response,"
+                                 "correct,onset_ms,rt_ms,outcome\r\n");
     for (const SessionTrials &s : sessions)
         for (const TrialRow &r : s.rows) {
             const QStringList fields{csvField(s.sessionId),
@@ -139,7 +142,8 @@ QString trialsCsv(const QList<SessionTrials> &sessions)
                                      csvField(r.response),
                                      r.correct ? QStringLiteral("1") : QStringLiteral("0"),
                                      QString::number(r.onsetMs),
-                                     r.rtMs ? number(*r.rtMs) : QString()};
+                                     r.rtMs ? number(*r.rtMs) : QString(),
+                                     csvField(r.outcome)};
             out += fields.join(u',') + QStringLiteral("\r\n");
         }
     return out;

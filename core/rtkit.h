@@ -56,6 +56,10 @@ struct TrialRow {
     bool correct = false;
     qint64 onsetMs = 0;
     std::optional<double> rtMs;
+    // What the answer brought, for games whose trials pay or cost something
+    // (a deck's win and loss, a burst balloon, a perseverative sort); empty
+    // for the others.
+    QString outcome;
 
     QJsonObject toJson() const;
     // A stored row; rows that are no object or lack a trial number are

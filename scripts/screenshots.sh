@@ -138,4 +138,32 @@ for lang in ${LANGS:-ru zh hi}; do
     shot "span-$lang-$theme" "$lang" --route /games/span $flag
   done
 done
+# The decision and planning games: configuration, a move in play and the
+# result; card sorting and the Tower of London also in the colour-blind
+# palette.
+CB="$(mktemp -d)"
+trap 'rm -rf "$DATA" "$FRESH" "$STATS" "$CB"' EXIT
+cat > "$CB/cb.json" <<'JSON'
+{"app":"Kelvara-Backup","format":1,"data":{"kelvara_onboarded":"true","kelvara_colorblind":"true"}}
+JSON
+"$BIN" --data-dir "$CB" --import-backup "$CB/cb.json" >/dev/null
+for lang in ${LANGS:-ru zh hi}; do
+  for theme in light dark; do
+    flag=""; [ "$theme" = dark ] && flag="--dark"
+    for game in hanoi tower-london wcst iowa bart prl; do
+      shot "$game-config-$lang-$theme" "$lang" --route "/games/$game" --click introStart $flag
+      shot "$game-result-$lang-$theme" "$lang" --route "/games/$game" --click introStart,configStart,@solve \
+        --virtual-time $flag
+    done
+    shot "hanoi-play-$lang-$theme" "$lang" --route "/games/hanoi?wu=1&discs=5" --click peg_0,peg_2,peg_0 --virtual-time $flag
+    shot "tower-london-play-$lang-$theme" "$lang" --route "/games/tower-london?wu=1" --click peg_0 --virtual-time $flag
+    shot_in "$CB" "tower-london-cb-$lang-$theme" "$lang" --route "/games/tower-london?wu=1&diff=hard" --virtual-time $flag
+    shot "wcst-play-$lang-$theme" "$lang" --route /games/wcst --click introStart,configStart,reference_1 --virtual-time $flag
+    shot_in "$CB" "wcst-cb-$lang-$theme" "$lang" --route /games/wcst --click introStart,configStart --virtual-time $flag
+    shot "iowa-play-$lang-$theme" "$lang" --route /games/iowa --click introStart,configStart,deck_A --virtual-time $flag
+    shot "bart-play-$lang-$theme" "$lang" --route /games/bart --click introStart,diff_hard,configStart,bartPump,bartPump,bartPump,bartPump \
+      --virtual-time $flag
+    shot "prl-play-$lang-$theme" "$lang" --route /games/prl --click introStart,configStart,option_A --virtual-time $flag
+  done
+done
 echo "Screenshots in $OUT"

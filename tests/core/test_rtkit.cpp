@@ -214,18 +214,20 @@ TEST(TrialRecord, CsvQuotesTextAndGuardsAgainstFormulas)
     rt::SessionTrials s{"id-1", "stroop", "2026-12-15T09:30:00.000Z", {}};
     s.rows.append({1, "incongruent", "RED, in blue", "blue", "red", false, 1250, 612.5});
     s.rows.append({2, "congruent", "=HYPERLINK(\"x\")", "red", "", false, 2900, std::nullopt});
+    s.rows.append({3, "", "", "C", "C", true, 4000, 800.0, "win=50 loss=-50 net=0"});
     const QString csv = rt::trialsCsv({s});
     const QStringList lines = csv.split("\r\n");
-    EXPECT_EQ(
-        lines[0],
-        "session_id,game_type,timestamp,trial,condition,stimulus,correct_response,response,correct,onset_ms,rt_ms");
-    EXPECT_EQ(lines[1], "id-1,stroop,2026-12-15T09:30:00.000Z,1,incongruent,\"RED, in blue\",blue,red,0,1250,612.5");
-    EXPECT_EQ(lines[2], "id-1,stroop,2026-12-15T09:30:00.000Z,2,congruent,\"'=HYPERLINK(\"\"x\"\")\",red,,0,2900,");
+    EXPECT_EQ(lines[0], "session_id,game_type,timestamp,trial,condition,stimulus,correct_response,response,correct,"
+                        "onset_ms,rt_ms,outcome");
+    EXPECT_EQ(lines[1], "id-1,stroop,2026-12-15T09:30:00.000Z,1,incongruent,\"RED, in blue\",blue,red,0,1250,612.5,");
+    EXPECT_EQ(lines[2], "id-1,stroop,2026-12-15T09:30:00.000Z,2,congruent,\"'=HYPERLINK(\"\"x\"\")\",red,,0,2900,,");
+    EXPECT_EQ(lines[3], "id-1,stroop,2026-12-15T09:30:00.000Z,3,,,C,C,1,4000,800,win=50 loss=-50 net=0");
     // Rows survive their stored form; broken rows are dropped.
     QJsonArray stored = rt::trialsToJson(s.rows);
     stored.append(QString("not a row"));
     const QList<rt::TrialRow> back = rt::trialsFromJson(stored);
-    ASSERT_EQ(back.size(), 2);
+    ASSERT_EQ(back.size(), 3);
+    EXPECT_EQ(back[2].outcome, s.rows[2].outcome);
     EXPECT_EQ(back[0].rtMs, 612.5);
     EXPECT_FALSE(back[1].rtMs.has_value());
     EXPECT_EQ(back[1].stimulus, s.rows[1].stimulus);

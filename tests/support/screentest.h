@@ -69,6 +69,19 @@ protected:
         QTest::mouseClick(host.window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
         settle();
     }
+    // A press on one item, moved in steps to another, and released there.
+    void drag(const QString &fromName, const QString &toName)
+    {
+        QQuickItem *a = waitItem(fromName), *b = waitItem(toName);
+        ASSERT_TRUE(a && b) << "no visible item " << fromName.toStdString() << " or " << toName.toStdString();
+        const QPoint from = a->mapToScene(QPointF(a->width() / 2, a->height() / 2)).toPoint();
+        const QPoint to = b->mapToScene(QPointF(b->width() / 2, b->height() / 2)).toPoint();
+        QTest::mousePress(host.window(), Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 5; ++i)
+            QTest::mouseMove(host.window(), from + (to - from) * i / 5);
+        QTest::mouseRelease(host.window(), Qt::LeftButton, {}, to);
+        settle();
+    }
     void key(Qt::Key k)
     {
         QTest::keyClick(host.window(), k);

@@ -3,6 +3,7 @@
 #include "core/seams.h"
 #include "core/virtualtime.h"
 #include <QList>
+#include <QRandomGenerator>
 
 namespace kelvara::test {
 
@@ -25,6 +26,16 @@ private:
     qsizetype m_pos = 0;
     double m_rest;
     int m_calls = 0;
+};
+
+// A repeatable stream of U in [0, 1) for tests that need many draws.
+class SeededRandom final : public RandomSource {
+public:
+    explicit SeededRandom(quint32 seed) : m_gen(seed) {}
+    double next() override { return m_gen.generateDouble(); }
+
+private:
+    QRandomGenerator m_gen;
 };
 
 } // namespace kelvara::test

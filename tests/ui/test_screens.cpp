@@ -331,8 +331,8 @@ TEST_F(Screens, EveryCatalogueRouteOpensItsScreenOrComingSoon)
 {
     open("/");
     for (const QString &route :
-         {QStringLiteral("/games/sdmt"), QStringLiteral("/games/wcst"), QStringLiteral("/games/vocab-srs"),
-          QStringLiteral("/games/eye-gym"), QStringLiteral("/games/iowa")}) {
+         {QStringLiteral("/games/sdmt"), QStringLiteral("/games/counter"), QStringLiteral("/games/vocab-srs"),
+          QStringLiteral("/games/eye-gym"), QStringLiteral("/games/math-sprint")}) {
         SCOPED_TRACE(route.toStdString());
         host.router()->push(route);
         settle();
@@ -344,7 +344,7 @@ TEST_F(Screens, EveryCatalogueRouteOpensItsScreenOrComingSoon)
         settle();
     }
     // Back from a coming-soon screen opened directly goes home.
-    host.router()->reset("/games/bart");
+    host.router()->reset("/games/story-recall");
     settle();
     click("introBack");
     settle();

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Kelvara
 
 // The test in play: the time left and the counters, the box that shows a
@@ -81,31 +80,10 @@ Item {
                 onPressed: play.session.press()
             }
         }
-        AbstractButton {
-            id: stopButton
+        StopButton {
             objectName: "cptStop"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 200
-            height: 48
-            focusPolicy: Qt.TabFocus
-            text: L.t("btn_stop")
-            Accessible.name: text
             onClicked: play.session.stopRun()
-            background: Rectangle {
-                radius: 14
-                color: stopButton.hovered ? Qt.rgba(0.957, 0.247, 0.369, 0.1) : "transparent"
-                border.color: "#f43f5e"
-                border.width: stopButton.visualFocus ? 3 : 2
-            }
-            contentItem: Text {
-                text: stopButton.text
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: "#f43f5e"
-                font.pixelSize: 16
-                font.weight: Font.Bold
-            }
-            HoverHandler { cursorShape: Qt.PointingHandCursor }
         }
     }
 }

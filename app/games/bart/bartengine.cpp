@@ -1,0 +1,143 @@
+#include "bartengine.h"
+#include "core/progressseams.h"
+#include <cmath>
+
+namespace kelvara::bart {
+
+int maxPumps(const QString &difficulty)
+{
+    if (difficulty == QLatin1String("easy"))
+        return 64;
+    if (difficulty == QLatin1String("hard"))
+        return 16;
+    return 32;
+}
+
+double burstRisk(int maxPumps, int pumps) { return std::min(1.0, 1.0 / std::max(1, maxPumps - pumps)); }
+
+Engine::Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random)
+    : m_timers(timers), m_clock(clock), m_random(random)
+{
+}
+
+void Engine::start(const Settings &settings, std::function<void()> changed, std::function<void()> finished)
+{
+    cancel();
+    m_settings = settings;
+    m_changed = std::move(changed);
+    m_finished = std::move(finished);
+    m_balloon = 1;
+    m_bank = 0;
+    m_history.clear();
+    m_log.clear();
+    m_startMs = m_clock.nowMs();
+    m_running = true;
+    newBalloon();
+}
+
+void Engine::cancel()
+{
+    if (m_timer)
+        m_timers.cancel(m_timer);
+    m_timer = 0;
+    m_running = false;
+}
+
+void Engine::newBalloon()
+{
+    const int m = maxPumps(m_settings.difficulty);
+    m_burstAt = std::min(m, 1 + int(std::floor(m * m_random.next())));
+    m_pumps = m_pending = 0;
+    m_popped = false;
+    m_feedback = Feedback::None;
+    m_balloonMs = m_clock.nowMs();
+}
+
+bool Engine::pump(qint64 atMs)
+{
+    if (!m_running || m_popped || m_feedback != Feedback::None)
+        return false;
+    ++m_pumps;
+    m_pending = m_pumps;
+    if (m_pumps >= m_burstAt) {
+        m_popped = true;
+        m_pending = 0;
+        m_feedback = Feedback::Pop;
+        end(true, atMs);
+        m_timer = m_timers.singleShot(kPopMs, [this] { next(); });
+    }
+    return true;
+}
+
+bool Engine::cash(qint64 atMs)
+{
+    if (!m_running || m_popped || m_feedback != Feedback::None || m_pumps == 0)
+        return false;
+    m_feedback = Feedback::Cash;
+    m_bank += m_pending;
+    end(false, atMs);
+    m_timer = m_timers.singleShot(kCashMs, [this] { next(); });
+    return true;
+}
+
+void Engine::end(bool popped, qint64 atMs)
+{
+    m_history.append({m_pumps, popped});
+    rt::TrialRow row;
+    row.trial = m_balloon;
+    row.condition = m_settings.difficulty;
+    row.stimulus = QStringLiteral("burst at %1").arg(m_burstAt);
+    row.response = QString::number(m_pumps);
+    row.correct = !popped;
+    row.onsetMs = m_balloonMs - m_startMs;
+    row.rtMs = double(std::max<qint64>(0, atMs - m_balloonMs));
+    row.outcome = popped ? QStringLiteral("burst") : QStringLiteral("cashed %1").arg(m_pumps);
+    m_log.append(row);
+}
+
+void Engine::next()
+{
+    m_timer = 0;
+    if (m_balloon >= m_settings.balloons) {
+        m_running = false;
+        if (m_finished)
+            m_finished();
+        return;
+    }
+    ++m_balloon;
+    newBalloon();
+    if (m_changed)
+        m_changed();
+}
+
+int Engine::poppedCount() const
+{
+    return int(std::count_if(m_history.begin(), m_history.end(), [](const Balloon &b) { return b.popped; }));
+}
+
+double Engine::adjustedAveragePumps() const
+{
+    int sum = 0, n = 0;
+    for (const Balloon &b : m_history)
+        if (!b.popped) {
+            sum += b.pumps;
+            ++n;
+        }
+    return n ? roundHalfUp(10.0 * sum / n) / 10.0 : 0.0;
+}
+
+GameRecord Engine::record() const
+{
+    GameRecord r;
+    r.score = m_bank;
+    r.timeSeconds = 0;
+    r.difficulty = m_settings.difficulty;
+    r.mode = QStringLiteral("%1b").arg(m_settings.balloons);
+    r.errors = poppedCount();
+    r.details = QJsonObject{{QStringLiteral("adj_avg_pumps"), adjustedAveragePumps()},
+                            {QStringLiteral("total_balloons"), m_settings.balloons},
+                            {QStringLiteral("popped_count"), poppedCount()}};
+    return r;
+}
+
+} // namespace kelvara::bart

@@ -1,0 +1,19 @@
+import QtQuick
+import Kelvara
+
+// The Iowa gambling task's option: the number of cards.
+Column {
+    id: root
+    required property IowaSession session
+    property color accent
+    readonly property var gradient: session.gradient
+    spacing: 12
+
+    OptionCard {
+        width: parent.width
+        label: L.t("trialsLabel")
+        model: root.session.trialOptions
+        namePrefix: "trials_"
+        accent: root.gradient[1]
+    }
+}

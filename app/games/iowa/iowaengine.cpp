@@ -1,0 +1,114 @@
+#include "iowaengine.h"
+
+namespace kelvara::iowa {
+
+const std::array<Deck, 4> &decks()
+{
+    static const std::array<Deck, 4> table{
+        Deck{'A', 100, {-150, 0, -300, 0, -200, 0, -250, -350, 0, 0}, false},
+        Deck{'B', 100, {0, 0, 0, 0, 0, -1250, 0, 0, 0, 0}, false},
+        Deck{'C', 50, {0, -50, 0, -50, 0, -50, 0, -50, 0, -50}, true},
+        Deck{'D', 50, {0, 0, 0, 0, 0, 0, 0, 0, 0, -250}, true},
+    };
+    return table;
+}
+
+Engine::Engine(TimerHost &timers, MonotonicClock &clock) : m_timers(timers), m_clock(clock) {}
+
+void Engine::start(int trials, std::function<void()> changed, std::function<void()> finished)
+{
+    cancel();
+    m_changed = std::move(changed);
+    m_finished = std::move(finished);
+    m_trials = std::max(1, trials);
+    m_card = 1;
+    m_bank = kStartBank;
+    m_counts = {};
+    m_history.clear();
+    m_feedback.reset();
+    m_log.clear();
+    m_startMs = m_readyMs = m_clock.nowMs();
+    m_running = true;
+}
+
+void Engine::cancel()
+{
+    if (m_timer)
+        m_timers.cancel(m_timer);
+    m_timer = 0;
+    m_running = false;
+}
+
+bool Engine::draw(int deck, qint64 atMs)
+{
+    if (!m_running || m_feedback || deck < 0 || deck > 3)
+        return false;
+    const Deck &d = decks()[deck];
+    // The schedule repeats every ten draws, for each deck on its own.
+    const Draw drawn{deck, d.win, d.losses[m_counts[deck] % 10]};
+    m_bank += drawn.win + drawn.loss;
+    m_history.append(drawn);
+    ++m_counts[deck];
+    m_feedback = drawn;
+
+    rt::TrialRow row;
+    row.trial = m_card;
+    row.condition = d.advantageous ? QStringLiteral("advantageous") : QStringLiteral("disadvantageous");
+    row.response = QString(QLatin1Char(d.letter));
+    row.correct = d.advantageous;
+    row.onsetMs = m_readyMs - m_startMs;
+    row.rtMs = double(std::max<qint64>(0, atMs - m_readyMs));
+    row.outcome = QStringLiteral("win=%1 loss=%2 net=%3 bank=%4")
+                      .arg(drawn.win)
+                      .arg(drawn.loss)
+                      .arg(drawn.win + drawn.loss)
+                      .arg(m_bank);
+    m_log.append(row);
+    m_timer = m_timers.singleShot(kFeedbackMs, [this] { afterFeedback(); });
+    return true;
+}
+
+void Engine::afterFeedback()
+{
+    m_timer = 0;
+    m_feedback.reset();
+    if (m_card >= m_trials) {
+        m_running = false;
+        if (m_finished)
+            m_finished();
+        return;
+    }
+    ++m_card;
+    m_readyMs = m_clock.nowMs();
+    if (m_changed)
+        m_changed();
+}
+
+int Engine::advantageous() const { return m_counts[2] + m_counts[3]; }
+
+int Engine::disadvantageous() const { return m_counts[0] + m_counts[1]; }
+
+int Engine::lastBlockAdvantageous() const
+{
+    int n = 0;
+    for (qsizetype i = std::max<qsizetype>(0, m_history.size() - 20); i < m_history.size(); ++i)
+        if (decks()[m_history[i].deck].advantageous)
+            ++n;
+    return n;
+}
+
+GameRecord Engine::record() const
+{
+    GameRecord r;
+    r.score = std::max(0, m_bank);
+    r.timeSeconds = 0; // the task is untimed
+    r.difficulty = QStringLiteral("medium");
+    r.mode = QStringLiteral("%1t").arg(m_trials);
+    r.errors = disadvantageous();
+    r.details = QJsonObject{{QStringLiteral("adv_minus_disadv"), advantageous() - disadvantageous()},
+                            {QStringLiteral("last_block_adv"), lastBlockAdvantageous()},
+                            {QStringLiteral("final_bank"), m_bank}};
+    return r;
+}
+
+} // namespace kelvara::iowa

@@ -1,0 +1,177 @@
+#include "wcstengine.h"
+#include <cmath>
+
+namespace kelvara::wcst {
+
+QString ruleId(Rule r)
+{
+    switch (r) {
+    case Rule::Color:
+        return QStringLiteral("color");
+    case Rule::Shape:
+        return QStringLiteral("shape");
+    case Rule::Count:
+        return QStringLiteral("count");
+    }
+    return {};
+}
+
+QString Card::text() const
+{
+    return QStringLiteral("%1 %2 %3").arg(QLatin1String(kColors[color]), QLatin1String(kShapes[shape])).arg(count);
+}
+
+const std::array<Card, 4> &referenceCards()
+{
+    // (R, triangle, 1), (G, star, 2), (B, square, 3), (Y, circle, 4)
+    static const std::array<Card, 4> cards{Card{0, 1, 1}, Card{1, 3, 2}, Card{2, 2, 3}, Card{3, 0, 4}};
+    return cards;
+}
+
+bool matches(const Card &card, const Card &reference, Rule rule)
+{
+    switch (rule) {
+    case Rule::Color:
+        return card.color == reference.color;
+    case Rule::Shape:
+        return card.shape == reference.shape;
+    case Rule::Count:
+        return card.count == reference.count;
+    }
+    return false;
+}
+
+namespace {
+int pick(RandomSource &random, int n) { return std::min(n - 1, int(std::floor(random.next() * n))); }
+} // namespace
+
+Engine::Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random)
+    : m_timers(timers), m_clock(clock), m_random(random)
+{
+}
+
+Card Engine::drawCard()
+{
+    Card c;
+    c.color = pick(m_random, 4);
+    c.shape = pick(m_random, 4);
+    c.count = 1 + pick(m_random, 4);
+    return c;
+}
+
+void Engine::start(int trials, std::function<void()> changed, std::function<void()> finished)
+{
+    cancel();
+    m_changed = std::move(changed);
+    m_finished = std::move(finished);
+    m_trials = std::max(1, trials);
+    m_trial = 1;
+    m_correct = m_errors = m_perseverative = m_inARow = 0;
+    m_rule = Rule(pick(m_random, 3));
+    m_previous.reset();
+    m_shift = false;
+    m_card = drawCard();
+    m_feedbackRef = -1;
+    m_log.clear();
+    m_startMs = m_shownMs = m_clock.nowMs();
+    m_ended = false;
+    m_running = true;
+}
+
+void Engine::cancel()
+{
+    if (m_timer)
+        m_timers.cancel(m_timer);
+    m_timer = 0;
+    m_running = false;
+}
+
+bool Engine::sort(int reference, qint64 atMs)
+{
+    if (!m_running || m_feedbackRef >= 0 || reference < 0 || reference > 3)
+        return false;
+    const auto &refs = referenceCards();
+    const bool right = matches(m_card, refs[reference], m_rule);
+    bool perseverative = false;
+    if (right) {
+        ++m_correct;
+        ++m_inARow;
+        m_shift = false;
+    } else {
+        ++m_errors;
+        m_inARow = 0;
+        perseverative = m_shift && m_previous && matches(m_card, refs[reference], *m_previous);
+        if (perseverative)
+            ++m_perseverative;
+    }
+    int asked = 0;
+    while (asked < 3 && !matches(m_card, refs[asked], m_rule))
+        ++asked;
+    rt::TrialRow row;
+    row.trial = m_trial;
+    row.condition = ruleId(m_rule);
+    row.stimulus = m_card.text();
+    row.correctResponse = QString::number(asked + 1);
+    row.response = QString::number(reference + 1);
+    row.correct = right;
+    row.onsetMs = m_shownMs - m_startMs;
+    row.rtMs = double(std::max<qint64>(0, atMs - m_shownMs));
+    if (perseverative)
+        row.outcome = QStringLiteral("perseverative");
+    m_log.append(row);
+    m_feedbackRef = reference;
+    m_feedbackRight = right;
+    m_timer = m_timers.singleShot(kFeedbackMs, [this] { afterFeedback(); });
+    return true;
+}
+
+void Engine::afterFeedback()
+{
+    m_timer = 0;
+    if (m_inARow >= kRunToChange) {
+        // One of the two other rules.
+        const int other = pick(m_random, 2);
+        const int now = int(m_rule);
+        m_previous = m_rule;
+        m_rule = Rule((now + 1 + other) % 3);
+        m_shift = true;
+        m_inARow = 0;
+    }
+    if (m_trial >= m_trials) {
+        m_running = false;
+        m_ended = true;
+        m_endMs = m_clock.nowMs();
+        if (m_finished)
+            m_finished();
+        return;
+    }
+    ++m_trial;
+    m_card = drawCard();
+    m_feedbackRef = -1;
+    m_shownMs = m_clock.nowMs();
+    if (m_changed)
+        m_changed();
+}
+
+double Engine::elapsedSeconds() const
+{
+    if (m_running)
+        return double(m_clock.nowMs() - m_startMs) / 1000.0;
+    return m_ended ? double(m_endMs - m_startMs) / 1000.0 : 0.0;
+}
+
+double Engine::score() const { return std::max(0, 50 * m_correct - 30 * m_errors - 50 * m_perseverative); }
+
+GameRecord Engine::record() const
+{
+    GameRecord r;
+    r.score = score();
+    r.timeSeconds = elapsedSeconds();
+    r.difficulty = QStringLiteral("medium");
+    r.mode = QStringLiteral("%1t").arg(m_trials);
+    r.errors = m_errors;
+    r.details = QJsonObject{{QStringLiteral("perseverative"), m_perseverative}};
+    return r;
+}
+
+} // namespace kelvara::wcst
