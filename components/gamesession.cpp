@@ -28,6 +28,15 @@ ResultFigure ResultFigure::number(const QString &labelKey, double value)
     return {labelKey, QString::number(value, 'g', 12), {}};
 }
 
+QList<ResultFigure> ResultFigure::scoreTimeErrors(const GameRecord &record, bool timed)
+{
+    QList<ResultFigure> out{number(QStringLiteral("yourScore"), record.score)};
+    if (timed)
+        out.append(time(record.timeSeconds));
+    out.append(number(QStringLiteral("errors"), record.errors));
+    return out;
+}
+
 QVariantMap ResultFigure::toMap() const
 {
     return {

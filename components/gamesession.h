@@ -28,6 +28,9 @@ struct ResultFigure {
     static ResultFigure time(double seconds);
     static ResultFigure number(const QString &labelKey, double value);
     QVariantMap toMap() const;
+    // The card's usual figures: the score, the record's time (for a timed
+    // game) and the errors.
+    static QList<ResultFigure> scoreTimeErrors(const GameRecord &record, bool timed = true);
 };
 
 class GameSession : public QObject, public QQmlParserStatus {

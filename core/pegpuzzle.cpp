@@ -73,6 +73,21 @@ Search shortest(const Pegs &start, const Pegs &goal, const Rule &rule, int maxDe
     return result;
 }
 
+Tap pick(const Pegs &pegs, int &selected, int peg, Move &move)
+{
+    if (peg < 0 || peg > 2)
+        return Tap::Ignored;
+    if (selected < 0) {
+        if (pegs[peg].isEmpty())
+            return Tap::Ignored;
+        selected = peg;
+        return Tap::Selected;
+    }
+    move = {selected, peg};
+    selected = -1;
+    return move.from == peg ? Tap::Deselected : Tap::Moved;
+}
+
 int nextTap(int selected, const Move &move)
 {
     if (selected < 0)

@@ -20,6 +20,9 @@ struct Move {
     bool operator==(const Move &) const = default;
 };
 
+// What a tap on a peg did.
+enum class Tap { Ignored, Selected, Deselected, Moved, Refused, Solved };
+
 // Whether the top piece of `from` may go onto `to` (from is not empty and
 // differs from to when asked).
 using Rule = std::function<bool(const Pegs &, int from, int to)>;
@@ -45,5 +48,25 @@ Search shortest(const Pegs &start, const Pegs &goal, const Rule &rule, int maxDe
 // The peg to tap next when playing `move` by taps (source, then target)
 // while `selected` is chosen (-1: none): a wrong choice is put down first.
 int nextTap(int selected, const Move &move);
+
+// A tap on `peg` while `selected` is chosen (-1: none): an empty peg with
+// nothing selected is ignored, a peg with a piece is selected, the
+// selected peg tapped again is put down. Otherwise the tap completes a move
+// from the selected peg to this one: Moved, with the move in `move`, and
+// the selection cleared (the game decides whether the move is legal).
+Tap pick(const Pegs &pegs, int &selected, int peg, Move &move);
+
+// A piece dragged from one peg onto another, played as the two taps it
+// stands for whatever was selected before: the target tap's result, or
+// Ignored when nothing could be taken from the source. The engine has
+// tap(peg, atMs) and selected().
+template <class Engine> Tap dragByTaps(Engine &engine, int from, int to, qint64 atMs)
+{
+    if (from == to)
+        return Tap::Ignored;
+    if (engine.selected() >= 0)
+        engine.tap(engine.selected(), atMs); // put the earlier choice down
+    return engine.tap(from, atMs) == Tap::Selected ? engine.tap(to, atMs) : Tap::Ignored;
+}
 
 } // namespace kelvara::pegs

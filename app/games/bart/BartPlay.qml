@@ -91,32 +91,34 @@ Item {
                 anchors.centerIn: parent
                 scale: play.popped ? 0 : grown
                 Behavior on scale { NumberAnimation { duration: play.popped ? 200 : 80; easing.type: Easing.OutQuad } }
+                // An ellipse: a circle stretched to 1.2 times its width.
                 Rectangle {
-                    anchors.fill: parent
+                    width: parent.width
+                    height: parent.width
                     radius: width / 2
-                    color: play.popped ? "#ef4444" : "#ff5e62"
+                    transform: Scale { yScale: 1.2 }
                     gradient: Gradient {
                         GradientStop { position: 0; color: play.popped ? "#ef4444" : "#ff8a8c" }
                         GradientStop { position: 1; color: play.popped ? "#b91c1c" : "#ff5e62" }
                     }
                     // A highlight, as on a real balloon.
                     Rectangle {
-                        x: parent.width * 0.22
+                        x: parent.width * 0.2
                         y: parent.height * 0.14
-                        width: parent.width * 0.18
-                        height: parent.height * 0.22
+                        width: parent.width * 0.16
+                        height: parent.height * 0.2
                         radius: width / 2
                         color: "#ffffff"
                         opacity: 0.35
-                        rotation: -20
+                        rotation: -25
                     }
-                    Text {
-                        anchors.centerIn: parent
-                        text: String(play.pumps)
-                        color: "#ffffff"
-                        font.pixelSize: 22
-                        font.weight: Font.Bold
-                    }
+                }
+                Text {
+                    anchors.centerIn: parent
+                    text: String(play.pumps)
+                    color: "#ffffff"
+                    font.pixelSize: 22
+                    font.weight: Font.Bold
                 }
                 // The knot.
                 Rectangle {

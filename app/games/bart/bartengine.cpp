@@ -16,31 +16,19 @@ int maxPumps(const QString &difficulty)
 double burstRisk(int maxPumps, int pumps) { return std::min(1.0, 1.0 / std::max(1, maxPumps - pumps)); }
 
 Engine::Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random)
-    : m_timers(timers), m_clock(clock), m_random(random)
+    : m_play(&timers, clock), m_random(random)
 {
 }
 
 void Engine::start(const Settings &settings, std::function<void()> changed, std::function<void()> finished)
 {
-    cancel();
     m_settings = settings;
-    m_changed = std::move(changed);
-    m_finished = std::move(finished);
     m_balloon = 1;
     m_bank = 0;
     m_history.clear();
     m_log.clear();
-    m_startMs = m_clock.nowMs();
-    m_running = true;
+    m_play.start(std::move(changed), std::move(finished));
     newBalloon();
-}
-
-void Engine::cancel()
-{
-    if (m_timer)
-        m_timers.cancel(m_timer);
-    m_timer = 0;
-    m_running = false;
 }
 
 void Engine::newBalloon()
@@ -50,12 +38,12 @@ void Engine::newBalloon()
     m_pumps = m_pending = 0;
     m_popped = false;
     m_feedback = Feedback::None;
-    m_balloonMs = m_clock.nowMs();
+    m_play.ready();
 }
 
 bool Engine::pump(qint64 atMs)
 {
-    if (!m_running || m_popped || m_feedback != Feedback::None)
+    if (!m_play.running() || m_popped || m_feedback != Feedback::None)
         return false;
     ++m_pumps;
     m_pending = m_pumps;
@@ -64,19 +52,19 @@ bool Engine::pump(qint64 atMs)
         m_pending = 0;
         m_feedback = Feedback::Pop;
         end(true, atMs);
-        m_timer = m_timers.singleShot(kPopMs, [this] { next(); });
+        m_play.after(kPopMs, [this] { next(); });
     }
     return true;
 }
 
 bool Engine::cash(qint64 atMs)
 {
-    if (!m_running || m_popped || m_feedback != Feedback::None || m_pumps == 0)
+    if (!m_play.running() || m_popped || m_feedback != Feedback::None || m_pumps == 0)
         return false;
     m_feedback = Feedback::Cash;
     m_bank += m_pending;
     end(false, atMs);
-    m_timer = m_timers.singleShot(kCashMs, [this] { next(); });
+    m_play.after(kCashMs, [this] { next(); });
     return true;
 }
 
@@ -89,25 +77,20 @@ void Engine::end(bool popped, qint64 atMs)
     row.stimulus = QStringLiteral("burst at %1").arg(m_burstAt);
     row.response = QString::number(m_pumps);
     row.correct = !popped;
-    row.onsetMs = m_balloonMs - m_startMs;
-    row.rtMs = double(std::max<qint64>(0, atMs - m_balloonMs));
+    m_play.stamp(row, atMs);
     row.outcome = popped ? QStringLiteral("burst") : QStringLiteral("cashed %1").arg(m_pumps);
     m_log.append(row);
 }
 
 void Engine::next()
 {
-    m_timer = 0;
     if (m_balloon >= m_settings.balloons) {
-        m_running = false;
-        if (m_finished)
-            m_finished();
+        m_play.end();
         return;
     }
     ++m_balloon;
     newBalloon();
-    if (m_changed)
-        m_changed();
+    m_play.changed();
 }
 
 int Engine::poppedCount() const

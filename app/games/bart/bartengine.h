@@ -4,6 +4,7 @@
 // Each balloon bursts at a hidden pump count drawn uniformly up to the
 // difficulty's largest. The measure of risk taking is the mean number of
 // pumps on the balloons that did not burst.
+#include "core/choiceplay.h"
 #include "core/gamerecord.h"
 #include "core/rtkit.h"
 #include "core/seams.h"
@@ -36,7 +37,7 @@ public:
     Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random);
 
     void start(const Settings &settings, std::function<void()> changed, std::function<void()> finished);
-    void cancel();
+    void cancel() { m_play.cancel(); }
     // False when ignored (burst, feedback shown, or nothing to cash).
     bool pump(qint64 atMs);
     bool cash(qint64 atMs);
@@ -55,7 +56,7 @@ public:
     // The mean pumps of the balloons that did not burst, to one decimal
     // (0 when every one burst).
     double adjustedAveragePumps() const;
-    bool running() const { return m_running; }
+    bool running() const { return m_play.running(); }
     GameRecord record() const;
     // One row per balloon: its burst point, the pumps made, burst or cashed,
     // and how long it took.
@@ -65,11 +66,9 @@ private:
     void newBalloon();
     void end(bool popped, qint64 atMs);
     void next();
-    TimerHost &m_timers;
-    MonotonicClock &m_clock;
+    ChoicePlay m_play;
     RandomSource &m_random;
     Settings m_settings;
-    std::function<void()> m_changed, m_finished;
     int m_balloon = 1;
     int m_bank = 0;
     int m_burstAt = 1;
@@ -77,10 +76,6 @@ private:
     int m_pending = 0;
     bool m_popped = false;
     Feedback m_feedback = Feedback::None;
-    bool m_running = false;
-    int m_timer = 0;
-    qint64 m_startMs = 0;
-    qint64 m_balloonMs = 0;
     QList<Balloon> m_history;
     QList<rt::TrialRow> m_log;
 };

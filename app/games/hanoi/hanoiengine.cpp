@@ -32,27 +32,19 @@ void Engine::start(int discs)
     m_selected = -1;
     m_moves = 0;
     m_errors = 0;
-    m_startMs = m_lastMs = m_clock.nowMs();
-    m_endMs = 0;
-    m_running = true;
     m_solved = false;
+    m_play.start();
     m_log.clear();
 }
 
 Engine::Tap Engine::tap(int peg, qint64 atMs)
 {
-    if (!m_running || peg < 0 || peg > 2)
+    if (!m_play.running())
         return Tap::Ignored;
-    if (m_selected < 0) {
-        if (m_pegs[peg].isEmpty())
-            return Tap::Ignored;
-        m_selected = peg;
-        return Tap::Selected;
-    }
-    const int from = m_selected;
-    m_selected = -1;
-    if (from == peg)
-        return Tap::Deselected;
+    pegs::Move move;
+    if (const Tap t = pegs::pick(m_pegs, m_selected, peg, move); t != Tap::Moved)
+        return t;
+    const int from = move.from;
     const bool ok = legal(m_pegs, from, peg);
     rt::TrialRow row;
     row.trial = int(m_log.size()) + 1;
@@ -60,32 +52,23 @@ Engine::Tap Engine::tap(int peg, qint64 atMs)
     row.stimulus = QStringLiteral("%1>%2").arg(from + 1).arg(peg + 1);
     row.response = QString::number(m_pegs[from].last());
     row.correct = ok;
-    row.onsetMs = m_lastMs - m_startMs;
-    row.rtMs = double(std::max<qint64>(0, atMs - m_lastMs));
     row.outcome = ok ? QStringLiteral("moved") : QStringLiteral("refused");
+    m_play.stamp(row, atMs);
+    m_play.readyAfter(atMs);
     m_log.append(row);
-    m_lastMs = std::max(m_lastMs, atMs);
     if (!ok) {
         ++m_errors;
-        return Tap::Illegal;
+        return Tap::Refused;
     }
     m_pegs = pegs::applied(m_pegs, {from, peg});
     ++m_moves;
     // Only the right peg ends the puzzle.
     if (m_pegs[2].size() == m_discs) {
-        m_running = false;
         m_solved = true;
-        m_endMs = m_clock.nowMs();
+        m_play.end();
         return Tap::Solved;
     }
     return Tap::Moved;
-}
-
-double Engine::elapsedSeconds() const
-{
-    if (m_running)
-        return double(m_clock.nowMs() - m_startMs) / 1000.0;
-    return m_solved ? double(m_endMs - m_startMs) / 1000.0 : 0.0;
 }
 
 double Engine::score() const

@@ -2,6 +2,7 @@
 // The Tower of Hanoi: a tower of discs moves from the left peg to the right
 // one, a disc at a time, never onto a smaller disc. Moves are made by
 // choosing a source peg and then a target peg; one puzzle per play.
+#include "core/choiceplay.h"
 #include "core/gamerecord.h"
 #include "core/pegpuzzle.h"
 #include "core/rtkit.h"
@@ -22,8 +23,8 @@ pegs::Search solve(const pegs::Pegs &from, int discs);
 
 class Engine {
 public:
-    enum class Tap { Ignored, Selected, Deselected, Moved, Illegal, Solved };
-    explicit Engine(MonotonicClock &clock) : m_clock(clock) {}
+    using Tap = pegs::Tap;
+    explicit Engine(MonotonicClock &clock) : m_play(nullptr, clock) {}
 
     void start(int discs);
     // A tap on a peg (0 to 2) at `atMs` on the clock.
@@ -35,9 +36,9 @@ public:
     int selected() const { return m_selected; }
     int moves() const { return m_moves; }
     int errors() const { return m_errors; }
-    bool running() const { return m_running; }
+    bool running() const { return m_play.running(); }
     bool solved() const { return m_solved; }
-    double elapsedSeconds() const;
+    double elapsedSeconds() const { return m_play.elapsedSeconds(); }
     // The puzzle's score: fewer moves and less time score more.
     double score() const;
     GameRecord record() const;
@@ -46,16 +47,12 @@ public:
     const QList<rt::TrialRow> &log() const { return m_log; }
 
 private:
-    MonotonicClock &m_clock;
+    ChoicePlay m_play;
     int m_discs = kDefaultDiscs;
     pegs::Pegs m_pegs;
     int m_selected = -1;
     int m_moves = 0;
     int m_errors = 0;
-    qint64 m_startMs = 0;
-    qint64 m_endMs = 0;
-    qint64 m_lastMs = 0;
-    bool m_running = false;
     bool m_solved = false;
     QList<rt::TrialRow> m_log;
 };

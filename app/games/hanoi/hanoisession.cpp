@@ -67,33 +67,25 @@ void HanoiSession::tap(int peg)
 
 void HanoiSession::drop(int from, int to)
 {
-    if (phase() != Playing || from == to)
+    if (phase() != Playing)
         return;
-    // A drag moves its own disc, whatever was selected before.
-    if (m_engine->selected() >= 0)
-        m_engine->tap(m_engine->selected(), responseTimeMs());
-    if (m_engine->tap(from, responseTimeMs()) == hanoi::Engine::Tap::Selected)
-        handle(m_engine->tap(to, responseTimeMs()), to);
-    else
-        emit boardChanged();
+    handle(pegs::dragByTaps(*m_engine, from, to, responseTimeMs()), to);
+    emit boardChanged();
 }
 
-void HanoiSession::handle(hanoi::Engine::Tap tap, int peg)
+void HanoiSession::handle(pegs::Tap tap, int peg)
 {
-    using Tap = hanoi::Engine::Tap;
+    using Tap = pegs::Tap;
     if (tap == Tap::Ignored)
         return;
     emit boardChanged();
-    if (tap == Tap::Illegal)
+    if (tap == Tap::Refused)
         emit refused(peg);
     if (tap != Tap::Solved)
         return;
     emit elapsedChanged();
     const GameRecord r = m_engine->record();
-    finish(r,
-           {ResultFigure::number(QStringLiteral("yourScore"), r.score), ResultFigure::time(r.timeSeconds),
-            ResultFigure::number(QStringLiteral("errors"), r.errors)},
-           m_engine->log());
+    finish(r, ResultFigure::scoreTimeErrors(r), m_engine->log());
 }
 
 bool HanoiSession::demoStep()

@@ -53,7 +53,7 @@ protected:
     int demoPaceMs() const override { return 450; }
 
 private:
-    void handle(hanoi::Engine::Tap tap, int peg);
+    void handle(pegs::Tap tap, int peg);
     int m_discs = hanoi::kDefaultDiscs;
     std::optional<hanoi::Engine> m_engine;
     OptionModel m_discOptions;

@@ -13,13 +13,10 @@ const std::array<Deck, 4> &decks()
     return table;
 }
 
-Engine::Engine(TimerHost &timers, MonotonicClock &clock) : m_timers(timers), m_clock(clock) {}
+Engine::Engine(TimerHost &timers, MonotonicClock &clock) : m_play(&timers, clock) {}
 
 void Engine::start(int trials, std::function<void()> changed, std::function<void()> finished)
 {
-    cancel();
-    m_changed = std::move(changed);
-    m_finished = std::move(finished);
     m_trials = std::max(1, trials);
     m_card = 1;
     m_bank = kStartBank;
@@ -27,21 +24,12 @@ void Engine::start(int trials, std::function<void()> changed, std::function<void
     m_history.clear();
     m_feedback.reset();
     m_log.clear();
-    m_startMs = m_readyMs = m_clock.nowMs();
-    m_running = true;
-}
-
-void Engine::cancel()
-{
-    if (m_timer)
-        m_timers.cancel(m_timer);
-    m_timer = 0;
-    m_running = false;
+    m_play.start(std::move(changed), std::move(finished));
 }
 
 bool Engine::draw(int deck, qint64 atMs)
 {
-    if (!m_running || m_feedback || deck < 0 || deck > 3)
+    if (!m_play.running() || m_feedback || deck < 0 || deck > 3)
         return false;
     const Deck &d = decks()[deck];
     // The schedule repeats every ten draws, for each deck on its own.
@@ -56,32 +44,27 @@ bool Engine::draw(int deck, qint64 atMs)
     row.condition = d.advantageous ? QStringLiteral("advantageous") : QStringLiteral("disadvantageous");
     row.response = QString(QLatin1Char(d.letter));
     row.correct = d.advantageous;
-    row.onsetMs = m_readyMs - m_startMs;
-    row.rtMs = double(std::max<qint64>(0, atMs - m_readyMs));
+    m_play.stamp(row, atMs);
     row.outcome = QStringLiteral("win=%1 loss=%2 net=%3 bank=%4")
                       .arg(drawn.win)
                       .arg(drawn.loss)
                       .arg(drawn.win + drawn.loss)
                       .arg(m_bank);
     m_log.append(row);
-    m_timer = m_timers.singleShot(kFeedbackMs, [this] { afterFeedback(); });
+    m_play.after(kFeedbackMs, [this] { afterFeedback(); });
     return true;
 }
 
 void Engine::afterFeedback()
 {
-    m_timer = 0;
     m_feedback.reset();
     if (m_card >= m_trials) {
-        m_running = false;
-        if (m_finished)
-            m_finished();
+        m_play.end();
         return;
     }
     ++m_card;
-    m_readyMs = m_clock.nowMs();
-    if (m_changed)
-        m_changed();
+    m_play.ready();
+    m_play.changed();
 }
 
 int Engine::advantageous() const { return m_counts[2] + m_counts[3]; }

@@ -3,6 +3,7 @@
 // payoffs are not told. A and B pay more per card but lose over every ten;
 // C and D pay less and gain. No timer and no levels: the measure is how
 // soon the player learns to prefer C and D.
+#include "core/choiceplay.h"
 #include "core/gamerecord.h"
 #include "core/rtkit.h"
 #include "core/seams.h"
@@ -37,7 +38,7 @@ public:
     Engine(TimerHost &timers, MonotonicClock &clock);
 
     void start(int trials, std::function<void()> changed, std::function<void()> finished);
-    void cancel();
+    void cancel() { m_play.cancel(); }
     // A draw from deck 0 to 3; false while the last draw's feedback is shown.
     bool draw(int deck, qint64 atMs);
 
@@ -54,7 +55,7 @@ public:
     int disadvantageous() const;
     // C or D draws among the last 20 draws.
     int lastBlockAdvantageous() const;
-    bool running() const { return m_running; }
+    bool running() const { return m_play.running(); }
     GameRecord record() const;
     // One row per draw: the deck, its win, loss and net, the bank after it,
     // and the time taken to choose.
@@ -62,19 +63,13 @@ public:
 
 private:
     void afterFeedback();
-    TimerHost &m_timers;
-    MonotonicClock &m_clock;
-    std::function<void()> m_changed, m_finished;
+    ChoicePlay m_play;
     int m_trials = kDefaultTrials;
     int m_card = 1;
     int m_bank = kStartBank;
     std::array<int, 4> m_counts{};
     QList<Draw> m_history;
     std::optional<Draw> m_feedback;
-    bool m_running = false;
-    int m_timer = 0;
-    qint64 m_startMs = 0;
-    qint64 m_readyMs = 0;
     QList<rt::TrialRow> m_log;
 };
 

@@ -68,10 +68,7 @@ void IowaSession::ended()
 {
     emit progressChanged();
     const GameRecord r = m_engine->record();
-    finish(r,
-           {ResultFigure::number(QStringLiteral("yourScore"), r.score),
-            ResultFigure::number(QStringLiteral("errors"), r.errors)},
-           m_engine->log());
+    finish(r, ResultFigure::scoreTimeErrors(r, false), m_engine->log());
 }
 
 } // namespace kelvara

@@ -57,38 +57,25 @@ Measures measure(const QList<Entry> &log)
 }
 
 Engine::Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random)
-    : m_timers(timers), m_clock(clock), m_random(random)
+    : m_play(&timers, clock), m_random(random)
 {
 }
 
 void Engine::start(const QString &difficulty, std::function<void()> changed, std::function<void()> finished)
 {
-    cancel();
     m_difficulty = difficulty;
-    m_changed = std::move(changed);
-    m_finished = std::move(finished);
     m_log.clear();
     m_rows.clear();
     m_better = m_random.next() < 0.5 ? 0 : 1;
     m_run = m_reversals = m_trialInBlock = 0;
     m_bank = kStartBank;
     m_busy = false;
-    m_startMs = m_readyMs = m_clock.nowMs();
-    m_ended = false;
-    m_running = true;
-}
-
-void Engine::cancel()
-{
-    if (m_timer)
-        m_timers.cancel(m_timer);
-    m_timer = 0;
-    m_running = false;
+    m_play.start(std::move(changed), std::move(finished));
 }
 
 bool Engine::choose(int option, qint64 atMs)
 {
-    if (!m_running || m_busy || option < 0 || option > 1)
+    if (!m_play.running() || m_busy || option < 0 || option > 1)
         return false;
     m_busy = true;
     const double p = level(m_difficulty).rewardProb;
@@ -115,17 +102,15 @@ bool Engine::choose(int option, qint64 atMs)
     row.correctResponse = letter(m_better);
     row.response = letter(option);
     row.correct = right;
-    row.onsetMs = m_readyMs - m_startMs;
-    row.rtMs = double(std::max<qint64>(0, atMs - m_readyMs));
+    m_play.stamp(row, atMs);
     row.outcome = reward ? QStringLiteral("reward") : QStringLiteral("punish");
     m_rows.append(row);
-    m_timer = m_timers.singleShot(kFeedbackMs, [this] { afterFeedback(); });
+    m_play.after(kFeedbackMs, [this] { afterFeedback(); });
     return true;
 }
 
 void Engine::afterFeedback()
 {
-    m_timer = 0;
     // A fresh threshold at every check: a run shorter than the least never
     // reverses, one as long as the most always does.
     const Level lv = level(m_difficulty);
@@ -138,39 +123,21 @@ void Engine::afterFeedback()
         m_run = 0;
     }
     m_busy = false;
-    m_readyMs = m_clock.nowMs();
+    m_play.ready();
     if (m_log.size() >= lv.trials) {
-        end();
+        m_play.end();
         return;
     }
-    if (m_changed)
-        m_changed();
+    m_play.changed();
 }
 
 void Engine::stop()
 {
-    if (m_running)
-        end();
-}
-
-void Engine::end()
-{
-    if (m_timer)
-        m_timers.cancel(m_timer);
-    m_timer = 0;
-    m_running = false;
+    if (!m_play.running())
+        return;
+    // A choice whose feedback is still shown counts as made.
     m_busy = false;
-    m_ended = true;
-    m_endMs = m_clock.nowMs();
-    if (m_finished)
-        m_finished();
-}
-
-double Engine::elapsedSeconds() const
-{
-    if (m_running)
-        return double(m_clock.nowMs() - m_startMs) / 1000.0;
-    return m_ended ? double(m_endMs - m_startMs) / 1000.0 : 0.0;
+    m_play.end();
 }
 
 GameRecord Engine::record() const

@@ -3,6 +3,7 @@
 // a run of right choices the better option silently swaps. Measures how fast
 // the player relearns after each reversal and how they react to wins and
 // losses.
+#include "core/choiceplay.h"
 #include "core/gamerecord.h"
 #include "core/rtkit.h"
 #include "core/seams.h"
@@ -49,7 +50,7 @@ public:
     Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random);
 
     void start(const QString &difficulty, std::function<void()> changed, std::function<void()> finished);
-    void cancel();
+    void cancel() { m_play.cancel(); }
     // A choice of option 0 or 1; false while busy with the last one.
     bool choose(int option, qint64 atMs);
     // Ends the play with the choices so far.
@@ -66,31 +67,22 @@ public:
     // The option of the choice on screen (-1: none) and what it brought.
     int feedbackChoice() const { return m_busy && !m_log.isEmpty() ? m_log.last().choice : -1; }
     bool feedbackReward() const { return !m_log.isEmpty() && m_log.last().reward; }
-    bool running() const { return m_running; }
-    double elapsedSeconds() const;
+    bool running() const { return m_play.running(); }
+    double elapsedSeconds() const { return m_play.elapsedSeconds(); }
     GameRecord record() const;
     const QList<rt::TrialRow> &log() const { return m_rows; }
 
 private:
     void afterFeedback();
-    void end();
-    TimerHost &m_timers;
-    MonotonicClock &m_clock;
+    ChoicePlay m_play;
     RandomSource &m_random;
     QString m_difficulty = QStringLiteral("medium");
-    std::function<void()> m_changed, m_finished;
     int m_better = 0;
     int m_run = 0;
     int m_reversals = 0;
     int m_trialInBlock = 0;
     int m_bank = kStartBank;
     bool m_busy = false;
-    bool m_running = false;
-    bool m_ended = false;
-    int m_timer = 0;
-    qint64 m_startMs = 0;
-    qint64 m_endMs = 0;
-    qint64 m_readyMs = 0;
     QList<Entry> m_log;
     QList<rt::TrialRow> m_rows;
 };

@@ -70,10 +70,7 @@ void PrlSession::ended()
 {
     emit progressChanged();
     const GameRecord r = m_engine->record();
-    finish(r,
-           {ResultFigure::number(QStringLiteral("yourScore"), r.score), ResultFigure::time(r.timeSeconds),
-            ResultFigure::number(QStringLiteral("errors"), r.errors)},
-           m_engine->log());
+    finish(r, ResultFigure::scoreTimeErrors(r), m_engine->log());
 }
 
 } // namespace kelvara

@@ -84,32 +84,18 @@ Problem generate(const QString &difficulty, RandomSource &random)
 }
 
 Engine::Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random)
-    : m_timers(timers), m_clock(clock), m_random(random)
+    : m_play(&timers, clock), m_random(random)
 {
 }
 
 void Engine::start(const Settings &settings, std::function<void()> changed, std::function<void()> finished)
 {
-    cancel();
     m_settings = settings;
-    m_changed = std::move(changed);
-    m_finished = std::move(finished);
     m_solved = m_extra = m_errors = 0;
     m_number = 1;
     m_log.clear();
-    m_startMs = m_lastMs = m_clock.nowMs();
-    m_endMs = 0;
-    m_ended = false;
-    m_running = true;
+    m_play.start(std::move(changed), std::move(finished));
     newProblem();
-}
-
-void Engine::cancel()
-{
-    if (m_timer)
-        m_timers.cancel(m_timer);
-    m_timer = 0;
-    m_running = false;
 }
 
 void Engine::newProblem()
@@ -123,32 +109,25 @@ void Engine::newProblem()
 
 Engine::Tap Engine::tap(int peg, qint64 atMs)
 {
-    if (!m_running || m_feedback || peg < 0 || peg > 2)
+    if (!m_play.running() || m_feedback)
         return Tap::Ignored;
-    if (m_selected < 0) {
-        if (m_pegs[peg].isEmpty())
-            return Tap::Ignored;
-        m_selected = peg;
-        return Tap::Selected;
-    }
-    const int from = m_selected;
-    m_selected = -1;
-    if (from == peg)
-        return Tap::Deselected;
+    pegs::Move move;
+    if (const Tap t = pegs::pick(m_pegs, m_selected, peg, move); t != Tap::Moved)
+        return t;
+    const int from = move.from;
     rt::TrialRow row;
     row.trial = int(m_log.size()) + 1;
     row.condition = QStringLiteral("problem %1").arg(m_number);
     row.stimulus = QStringLiteral("%1>%2").arg(from + 1).arg(peg + 1);
     row.correctResponse = arrangementKey(m_problem.goal);
     row.response = QString(QLatin1Char(kBalls[m_pegs[from].last()]));
-    row.onsetMs = m_lastMs - m_startMs;
-    row.rtMs = double(std::max<qint64>(0, atMs - m_lastMs));
-    m_lastMs = std::max(m_lastMs, atMs);
+    m_play.stamp(row, atMs);
+    m_play.readyAfter(atMs);
     if (!legal(m_pegs, from, peg)) {
         ++m_errors;
         row.outcome = QStringLiteral("refused");
         m_log.append(row);
-        return Tap::Full;
+        return Tap::Refused;
     }
     m_pegs = pegs::applied(m_pegs, {from, peg});
     ++m_moves;
@@ -163,34 +142,21 @@ Engine::Tap Engine::tap(int peg, qint64 atMs)
     m_extra += std::max(0, m_moves - m_problem.minMoves);
     ++m_solved;
     m_feedback = true;
-    m_timer = m_timers.singleShot(kFeedbackMs, [this] { afterFeedback(); });
+    m_play.after(kFeedbackMs, [this] { afterFeedback(); });
     return Tap::Solved;
 }
 
 void Engine::afterFeedback()
 {
-    m_timer = 0;
     if (m_number >= m_settings.trials) {
         m_feedback = false;
-        m_running = false;
-        m_ended = true;
-        m_endMs = m_clock.nowMs();
-        if (m_finished)
-            m_finished();
+        m_play.end();
         return;
     }
     ++m_number;
-    m_lastMs = m_clock.nowMs();
+    m_play.ready();
     newProblem();
-    if (m_changed)
-        m_changed();
-}
-
-double Engine::elapsedSeconds() const
-{
-    if (m_running)
-        return double(m_clock.nowMs() - m_startMs) / 1000.0;
-    return m_ended ? double(m_endMs - m_startMs) / 1000.0 : 0.0;
+    m_play.changed();
 }
 
 double Engine::score() const

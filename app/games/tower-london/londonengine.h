@@ -3,6 +3,7 @@
 // rearranged from a start arrangement into a goal, in as few moves as
 // possible. A play is a series of generated problems whose shortest
 // solution fits the difficulty.
+#include "core/choiceplay.h"
 #include "core/gamerecord.h"
 #include "core/pegpuzzle.h"
 #include "core/rtkit.h"
@@ -48,11 +49,11 @@ struct Settings {
 
 class Engine {
 public:
-    enum class Tap { Ignored, Selected, Deselected, Moved, Full, Solved };
+    using Tap = pegs::Tap;
     Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random);
 
     void start(const Settings &settings, std::function<void()> changed, std::function<void()> finished);
-    void cancel();
+    void cancel() { m_play.cancel(); }
     Tap tap(int peg, qint64 atMs);
 
     const Settings &settings() const { return m_settings; }
@@ -66,8 +67,8 @@ public:
     int errors() const { return m_errors; }
     // Set for a moment after a solve; taps wait for it to clear.
     bool feedback() const { return m_feedback; }
-    bool running() const { return m_running; }
-    double elapsedSeconds() const;
+    bool running() const { return m_play.running(); }
+    double elapsedSeconds() const { return m_play.elapsedSeconds(); }
     double score() const;
     GameRecord record() const;
     // Every attempted move: the problem, the pegs (1-based), the ball, moved,
@@ -77,11 +78,9 @@ public:
 private:
     void newProblem();
     void afterFeedback();
-    TimerHost &m_timers;
-    MonotonicClock &m_clock;
+    ChoicePlay m_play;
     RandomSource &m_random;
     Settings m_settings;
-    std::function<void()> m_changed, m_finished;
     Problem m_problem;
     pegs::Pegs m_pegs;
     int m_selected = -1;
@@ -91,12 +90,6 @@ private:
     int m_extra = 0;
     int m_errors = 0;
     bool m_feedback = false;
-    bool m_running = false;
-    bool m_ended = false;
-    int m_timer = 0;
-    qint64 m_startMs = 0;
-    qint64 m_endMs = 0;
-    qint64 m_lastMs = 0;
     QList<rt::TrialRow> m_log;
 };
 

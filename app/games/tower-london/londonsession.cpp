@@ -86,21 +86,17 @@ void LondonSession::tap(int peg)
 
 void LondonSession::drop(int from, int to)
 {
-    if (phase() != Playing || from == to || m_engine->feedback())
+    if (phase() != Playing || m_engine->feedback())
         return;
-    if (m_engine->selected() >= 0)
-        m_engine->tap(m_engine->selected(), responseTimeMs());
-    if (m_engine->tap(from, responseTimeMs()) == london::Engine::Tap::Selected)
-        handle(m_engine->tap(to, responseTimeMs()), to);
-    else
-        emit boardChanged();
+    handle(pegs::dragByTaps(*m_engine, from, to, responseTimeMs()), to);
+    emit boardChanged();
 }
 
-void LondonSession::handle(london::Engine::Tap tap, int peg)
+void LondonSession::handle(pegs::Tap tap, int peg)
 {
-    if (tap == london::Engine::Tap::Ignored)
+    if (tap == pegs::Tap::Ignored)
         return;
-    if (tap == london::Engine::Tap::Full)
+    if (tap == pegs::Tap::Refused)
         emit refused(peg);
     emit boardChanged();
 }
@@ -110,10 +106,7 @@ void LondonSession::ended()
     emit boardChanged();
     emit elapsedChanged();
     const GameRecord r = m_engine->record();
-    finish(r,
-           {ResultFigure::number(QStringLiteral("yourScore"), r.score), ResultFigure::time(r.timeSeconds),
-            ResultFigure::number(QStringLiteral("errors"), r.errors)},
-           m_engine->log());
+    finish(r, ResultFigure::scoreTimeErrors(r), m_engine->log());
 }
 
 bool LondonSession::demoStep()

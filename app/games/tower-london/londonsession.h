@@ -65,7 +65,7 @@ protected:
 
 private:
     void refresh();
-    void handle(london::Engine::Tap tap, int peg);
+    void handle(pegs::Tap tap, int peg);
     void ended();
     london::Settings m_settings;
     std::optional<london::Engine> m_engine;

@@ -46,7 +46,7 @@ int pick(RandomSource &random, int n) { return std::min(n - 1, int(std::floor(ra
 } // namespace
 
 Engine::Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random)
-    : m_timers(timers), m_clock(clock), m_random(random)
+    : m_play(&timers, clock), m_random(random)
 {
 }
 
@@ -61,9 +61,6 @@ Card Engine::drawCard()
 
 void Engine::start(int trials, std::function<void()> changed, std::function<void()> finished)
 {
-    cancel();
-    m_changed = std::move(changed);
-    m_finished = std::move(finished);
     m_trials = std::max(1, trials);
     m_trial = 1;
     m_correct = m_errors = m_perseverative = m_inARow = 0;
@@ -73,22 +70,12 @@ void Engine::start(int trials, std::function<void()> changed, std::function<void
     m_card = drawCard();
     m_feedbackRef = -1;
     m_log.clear();
-    m_startMs = m_shownMs = m_clock.nowMs();
-    m_ended = false;
-    m_running = true;
-}
-
-void Engine::cancel()
-{
-    if (m_timer)
-        m_timers.cancel(m_timer);
-    m_timer = 0;
-    m_running = false;
+    m_play.start(std::move(changed), std::move(finished));
 }
 
 bool Engine::sort(int reference, qint64 atMs)
 {
-    if (!m_running || m_feedbackRef >= 0 || reference < 0 || reference > 3)
+    if (!m_play.running() || m_feedbackRef >= 0 || reference < 0 || reference > 3)
         return false;
     const auto &refs = referenceCards();
     const bool right = matches(m_card, refs[reference], m_rule);
@@ -114,20 +101,18 @@ bool Engine::sort(int reference, qint64 atMs)
     row.correctResponse = QString::number(asked + 1);
     row.response = QString::number(reference + 1);
     row.correct = right;
-    row.onsetMs = m_shownMs - m_startMs;
-    row.rtMs = double(std::max<qint64>(0, atMs - m_shownMs));
+    m_play.stamp(row, atMs);
     if (perseverative)
         row.outcome = QStringLiteral("perseverative");
     m_log.append(row);
     m_feedbackRef = reference;
     m_feedbackRight = right;
-    m_timer = m_timers.singleShot(kFeedbackMs, [this] { afterFeedback(); });
+    m_play.after(kFeedbackMs, [this] { afterFeedback(); });
     return true;
 }
 
 void Engine::afterFeedback()
 {
-    m_timer = 0;
     if (m_inARow >= kRunToChange) {
         // One of the two other rules.
         const int other = pick(m_random, 2);
@@ -138,26 +123,14 @@ void Engine::afterFeedback()
         m_inARow = 0;
     }
     if (m_trial >= m_trials) {
-        m_running = false;
-        m_ended = true;
-        m_endMs = m_clock.nowMs();
-        if (m_finished)
-            m_finished();
+        m_play.end();
         return;
     }
     ++m_trial;
     m_card = drawCard();
     m_feedbackRef = -1;
-    m_shownMs = m_clock.nowMs();
-    if (m_changed)
-        m_changed();
-}
-
-double Engine::elapsedSeconds() const
-{
-    if (m_running)
-        return double(m_clock.nowMs() - m_startMs) / 1000.0;
-    return m_ended ? double(m_endMs - m_startMs) / 1000.0 : 0.0;
+    m_play.ready();
+    m_play.changed();
 }
 
 double Engine::score() const { return std::max(0, 50 * m_correct - 30 * m_errors - 50 * m_perseverative); }

@@ -4,6 +4,7 @@
 // after six right sorts in a row the rule changes without notice. A wrong
 // sort that still follows the previous rule right after a change is
 // perseverative.
+#include "core/choiceplay.h"
 #include "core/gamerecord.h"
 #include "core/rtkit.h"
 #include "core/seams.h"
@@ -41,7 +42,7 @@ public:
     Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random);
 
     void start(int trials, std::function<void()> changed, std::function<void()> finished);
-    void cancel();
+    void cancel() { m_play.cancel(); }
     // Sorts the current card onto reference card 0 to 3; false while the
     // last sort's feedback is shown.
     bool sort(int reference, qint64 atMs);
@@ -60,8 +61,8 @@ public:
     // that sort was right.
     int feedbackReference() const { return m_feedbackRef; }
     bool feedbackRight() const { return m_feedbackRight; }
-    bool running() const { return m_running; }
-    double elapsedSeconds() const;
+    bool running() const { return m_play.running(); }
+    double elapsedSeconds() const { return m_play.elapsedSeconds(); }
     double score() const;
     GameRecord record() const;
     // One row per sort: the rule, the card, the reference card the rule
@@ -71,10 +72,8 @@ public:
 private:
     Card drawCard();
     void afterFeedback();
-    TimerHost &m_timers;
-    MonotonicClock &m_clock;
+    ChoicePlay m_play;
     RandomSource &m_random;
-    std::function<void()> m_changed, m_finished;
     int m_trials = kDefaultTrials;
     int m_trial = 0;
     Card m_card;
@@ -87,12 +86,6 @@ private:
     int m_inARow = 0;
     int m_feedbackRef = -1;
     bool m_feedbackRight = false;
-    bool m_running = false;
-    bool m_ended = false;
-    int m_timer = 0;
-    qint64 m_startMs = 0;
-    qint64 m_endMs = 0;
-    qint64 m_shownMs = 0;
     QList<rt::TrialRow> m_log;
 };
 

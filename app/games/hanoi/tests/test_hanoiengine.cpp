@@ -50,7 +50,7 @@ TEST(HanoiEngine, TapsSelectDeselectAndRefuseALargerDiscOnASmallerOne)
     EXPECT_EQ(e.tap(0, 0), Engine::Tap::Selected);
     EXPECT_EQ(e.tap(1, 0), Engine::Tap::Moved); // disc 1 to the middle
     EXPECT_EQ(e.tap(0, 0), Engine::Tap::Selected);
-    EXPECT_EQ(e.tap(1, 0), Engine::Tap::Illegal); // disc 2 onto disc 1
+    EXPECT_EQ(e.tap(1, 0), Engine::Tap::Refused); // disc 2 onto disc 1
     EXPECT_EQ(e.selected(), -1);
     EXPECT_EQ(e.moves(), 1);
     EXPECT_EQ(e.errors(), 1);

@@ -128,10 +128,10 @@ TEST(LondonEngine, ExtraMovesAndRefusedMovesCostPoints)
         e.tap(from, time.nowMs());
         return e.tap(to, time.nowMs());
     };
-    EXPECT_EQ(move(0, 1), Engine::Tap::Moved); // B out
-    EXPECT_EQ(move(1, 0), Engine::Tap::Moved); // and back: the left peg takes a third ball
-    EXPECT_EQ(move(0, 2), Engine::Tap::Moved); // B right
-    EXPECT_EQ(move(0, 2), Engine::Tap::Full);  // G onto B: refused
+    EXPECT_EQ(move(0, 1), Engine::Tap::Moved);   // B out
+    EXPECT_EQ(move(1, 0), Engine::Tap::Moved);   // and back: the left peg takes a third ball
+    EXPECT_EQ(move(0, 2), Engine::Tap::Moved);   // B right
+    EXPECT_EQ(move(0, 2), Engine::Tap::Refused); // G onto B: refused
     EXPECT_EQ(move(0, 1), Engine::Tap::Solved);
     EXPECT_EQ(e.extraMoves(), 2);
     time.advance(kFeedbackMs);
