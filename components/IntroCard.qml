@@ -16,6 +16,13 @@ Item {
     readonly property string descriptionKey: game.introKey || game.descKey || ""
     readonly property var benefits: game.benefits || []
     readonly property string picture: game.picture || ""
+    // The keys of a game played by keyboard too, when the dictionaries
+    // name them.
+    readonly property string keysText: {
+        const key = "keys_" + (game.id || "")
+        const text = L.t(key)
+        return game.id && text !== key ? text : ""
+    }
     // A game whose play is not there yet: no start, a "coming soon" badge.
     property bool comingSoon: false
     // The game's first colour for tints, or its second where the first
@@ -244,7 +251,7 @@ Item {
         id: sheet
         titleText: L.t(root.nameKey)
         skillText: L.t(root.skillKey)
-        bodyText: L.t(root.descriptionKey)
+        bodyText: L.t(root.descriptionKey) + (root.keysText !== "" ? "\n\n" + root.keysText : "")
         accent: root.accent
     }
 }

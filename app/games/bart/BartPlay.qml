@@ -120,7 +120,15 @@ Item {
                     font.pixelSize: 22
                     font.weight: Font.Bold
                 }
-                // The knot.
+                // The string, then the knot over it.
+                Rectangle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: parent.height + 4
+                    width: 1.5
+                    height: 26 / Math.max(0.5, balloon.scale)
+                    color: Theme.textSecondary
+                    opacity: 0.6
+                }
                 Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: parent.height - 3

@@ -81,13 +81,19 @@ TEST_F(FlankerScreen, KeysAndButtonsGiveTheSameAnswers)
     EXPECT_EQ(g->phase(), GameSession::Result);
 }
 
-TEST_F(FlankerScreen, TheHelpNamesTheKeysAfterTheText)
+TEST_F(FlankerScreen, BothHelpsNameTheKeysAfterTheText)
 {
     ASSERT_TRUE(openGame<FlankerSession>("/games/flanker"));
-    click("helpButton");
-    QQuickItem *body = waitItem("helpBody");
-    ASSERT_TRUE(body);
-    const QString text = body->property("text").toString();
-    EXPECT_TRUE(text.startsWith(host.data().context().language->text("flankerIntroDesc"))) << text.toStdString();
-    EXPECT_TRUE(text.endsWith("\n\n" + host.data().context().language->text("keys_flanker"))) << text.toStdString();
+    // The header's help, and the introduction's own.
+    for (const char *button : {"helpButton", "introHelp"}) {
+        SCOPED_TRACE(button);
+        click(button);
+        QQuickItem *body = waitItem("helpBody");
+        ASSERT_TRUE(body);
+        const QString text = body->property("text").toString();
+        EXPECT_TRUE(text.startsWith(host.data().context().language->text("flankerIntroDesc"))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith("\n\n" + host.data().context().language->text("keys_flanker"))) << text.toStdString();
+        key(Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !item("helpBody"); }, 2000)) << "the sheet stays open";
+    }
 }
