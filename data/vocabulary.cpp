@@ -1,0 +1,48 @@
+#include "vocabulary.h"
+#include "datafile.h"
+#include <QJsonArray>
+
+namespace kelvara::data::vocabulary {
+
+QString Entry::word(const QString &language) const
+{
+    static const QList<QString Entry::*> columns{&Entry::en, &Entry::ru, &Entry::es, &Entry::pt,
+                                                 &Entry::de, &Entry::zh, &Entry::hi};
+    const qsizetype i = languages().indexOf(language);
+    return i < 0 ? QString() : this->*columns[i];
+}
+
+const QList<Entry> &entries()
+{
+    static const QList<Entry> all = [] {
+        QList<Entry> out;
+        const QJsonObject root = readDataObject(QStringLiteral(":/data/vocabulary.json"));
+        for (const auto &v : root.value(QStringLiteral("entries")).toArray()) {
+            const QJsonObject o = v.toObject();
+            const auto text = [&o](const char *key) { return o.value(QLatin1String(key)).toString(); };
+            out.append(
+                {text("en"), text("ru"), text("es"), text("pt"), text("de"), text("zh"), text("hi"), text("cat")});
+        }
+        return out;
+    }();
+    return all;
+}
+
+const QStringList &topics()
+{
+    static const QStringList all{QStringLiteral("concepts"),   QStringLiteral("numbers"), QStringLiteral("people"),
+                                 QStringLiteral("body"),       QStringLiteral("food"),    QStringLiteral("animals"),
+                                 QStringLiteral("nature"),     QStringLiteral("colors"),  QStringLiteral("home"),
+                                 QStringLiteral("places"),     QStringLiteral("time"),    QStringLiteral("verbs"),
+                                 QStringLiteral("adjectives"), QStringLiteral("basics")};
+    return all;
+}
+
+const QStringList &languages()
+{
+    static const QStringList all{QStringLiteral("en"), QStringLiteral("ru"), QStringLiteral("es"), QStringLiteral("pt"),
+                                 QStringLiteral("de"), QStringLiteral("zh"), QStringLiteral("hi")};
+    return all;
+}
+
+} // namespace kelvara::data::vocabulary
