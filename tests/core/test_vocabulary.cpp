@@ -1,7 +1,9 @@
 // The translation vocabulary as a table: its topics in order with their
 // sizes, the rows other games rely on, one word per concept and language
 // (a quiz has exactly one right answer), dictionary forms, and how many
-// words two languages share (which sets the trainer's card pools).
+// words two languages share (which sets the trainer's card pools); and
+// the gap-filling phrases built on it.
+#include "data/cloze.h"
 #include "data/vocabulary.h"
 #include <QRegularExpression>
 #include <QSet>
@@ -82,4 +84,68 @@ TEST(Vocabulary, LanguagesShareAsManyWordsAsTheCardPoolsAllow)
     EXPECT_EQ(differing("ru", "en"), 189);
     EXPECT_EQ(differing("es", "pt"), 129);
     EXPECT_TRUE(Entry().word("fr").isEmpty());
+}
+
+namespace {
+const Entry *entryOf(const QString &english)
+{
+    for (const Entry &e : entries())
+        if (e.en == english)
+            return &e;
+    return nullptr;
+}
+} // namespace
+
+TEST(ClozePhrases, SixteenPerLanguageEachWithOneGapAndEnoughWrongWords)
+{
+    using kelvara::data::cloze::phrasesFor;
+    const QStringList answers{"coffee",  "sun",  "house",  "milk",      "book",     "dog",  "door",    "snow",
+                              "brother", "sea",  "to buy", "expensive", "cold",     "moon", "morning", "to read",
+                              "fish",    "tree", "window", "car",       "elephant", "work", "money",   "tea",
+                              "key",     "wind", "school", "blue",      "flower"};
+    for (const QString &lang : languages()) {
+        SCOPED_TRACE(lang.toStdString());
+        const auto phrases = phrasesFor(lang);
+        ASSERT_EQ(phrases.size(), 16);
+        QSet<QString> used;
+        for (const auto &p : phrases) {
+            SCOPED_TRACE(p.text.toStdString());
+            EXPECT_EQ(p.text.count(QStringLiteral("___")), 1);
+            EXPECT_EQ(p.text.count(u'_'), 3);
+            EXPECT_TRUE(answers.contains(p.answerEn));
+            EXPECT_FALSE(used.contains(p.answerEn)) << "an answer twice";
+            used.insert(p.answerEn);
+            const Entry *answer = entryOf(p.answerEn);
+            ASSERT_TRUE(answer);
+            // The sentence does not show its own answer (as a word; Chinese
+            // has no spaces between words).
+            const QString word = QRegularExpression::escape(answer->word(lang));
+            const QRegularExpression shown(
+                lang == QLatin1String("zh") ? word : QStringLiteral("(^|[^\\w])%1($|[^\\w])").arg(word),
+                QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+            EXPECT_FALSE(shown.match(p.text).hasMatch());
+            int wrong = 0;
+            for (const Entry &e : entries())
+                wrong += e.topic == answer->topic && e.en != p.answerEn && !p.alsoFits.contains(e.en);
+            EXPECT_GE(wrong, 3) << "too few wrong words of the topic";
+            for (const QString &w : p.alsoFits) {
+                const Entry *fits = entryOf(w);
+                ASSERT_TRUE(fits) << w.toStdString();
+                EXPECT_EQ(fits->topic, answer->topic) << w.toStdString();
+                EXPECT_NE(w, p.answerEn);
+            }
+        }
+    }
+    const auto has = [](const char *lang, const char *text, const char *answer) {
+        for (const auto &p : kelvara::data::cloze::phrasesFor(QString::fromLatin1(lang)))
+            if (p.text == QString::fromUtf8(text))
+                return p.answerEn == QString::fromUtf8(answer);
+        return false;
+    };
+    EXPECT_TRUE(has("en", "I drink ___ every morning.", "coffee"));
+    EXPECT_TRUE(has("en", "The ___ is shining in the sky.", "sun"));
+    EXPECT_TRUE(has("en", "I want ___ a new car.", "to buy"));
+    EXPECT_TRUE(has("es", "Por la mañana bebo ___.", "coffee"));
+    EXPECT_TRUE(has("de", "Die Katze trinkt ___.", "milk"));
+    EXPECT_TRUE(phrasesFor("fr").isEmpty());
 }
