@@ -11,6 +11,7 @@
 namespace kelvara {
 
 class SessionStore;
+class KeyValueStore;
 class LanguageState;
 class ProfileService;
 class VirtualTime;
@@ -28,6 +29,10 @@ struct GameServices {
     // Each game owns the timers it makes; leaving cancels them all.
     std::function<std::unique_ptr<TimerHost>()> makeTimers;
     SessionStore *sessions = nullptr;
+    // A game's own stored progress (a deck's card states), and the wall
+    // clock its dates are kept on.
+    KeyValueStore *store = nullptr;
+    const WallClock *wall = nullptr;
     LevelProgression *levels = nullptr;
     const ActiveProfile *profile = nullptr;
     // Watched for switches: level unlocks belong to the profile's person.

@@ -138,8 +138,8 @@ for lang in ${LANGS:-ru zh hi}; do
     shot "span-$lang-$theme" "$lang" --route /games/span $flag
   done
 done
-# The decision and planning games: configuration, a move in play and the
-# result; card sorting and the Tower of London also in the colour-blind
+# The decision and planning games and the vocabulary trainer: configuration,
+# a move in play and the result; card sorting and the Tower of London also in the colour-blind
 # palette.
 CB="$(mktemp -d)"
 trap 'rm -rf "$DATA" "$FRESH" "$STATS" "$CB"' EXIT
@@ -164,6 +164,12 @@ for lang in ${LANGS:-ru zh hi}; do
     shot "bart-play-$lang-$theme" "$lang" --route /games/bart --click introStart,diff_hard,configStart,bartPump,bartPump,bartPump,bartPump \
       --virtual-time $flag
     shot "prl-play-$lang-$theme" "$lang" --route /games/prl --click introStart,configStart,option_A --virtual-time $flag
+    shot "vocab-srs-config-$lang-$theme" "$lang" --route /games/vocab-srs --click introStart $flag
+    shot "vocab-srs-words-$lang-$theme" "$lang" --route /games/vocab-srs --click introStart,srsMyWords,@wait:500 \
+      --virtual-time $flag
+    shot "vocab-srs-answer-$lang-$theme" "$lang" --route "/games/vocab-srs?wu=1" --click srsOption_1 --virtual-time $flag
+    shot "vocab-srs-result-$lang-$theme" "$lang" --route "/games/vocab-srs?wu=1&newLimit=5" --click @solve \
+      --virtual-time $flag
   done
 done
 echo "Screenshots in $OUT"

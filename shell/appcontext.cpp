@@ -14,6 +14,8 @@ GameServices AppContext::gameServices() const
     s.random = random;
     s.makeTimers = makeTimers;
     s.sessions = sessions;
+    s.store = store;
+    s.wall = wall;
     s.levels = levels;
     s.profile = profile;
     s.profiles = profiles;

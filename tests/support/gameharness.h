@@ -48,6 +48,8 @@ public:
         s.random = &random;
         s.makeTimers = [this] { return time.makeTimers(); };
         s.sessions = sessions.get();
+        s.store = temp.store.get();
+        s.wall = &time;
         s.levels = &levels;
         s.profile = &profile;
         s.language = &language;

@@ -89,10 +89,10 @@ protected:
     }
     // A game's screen at a route on the virtual clock: its session once
     // it is there (null when none comes).
-    template <class Session> Session *openGame(const QString &route)
+    template <class Session> Session *openGame(const QString &route, QSize size = QSize(900, 800))
     {
         Open how;
-        how.size = QSize(900, 800);
+        how.size = size;
         how.virtualTime = true;
         open(route, how);
         Session *g = nullptr;

@@ -112,14 +112,20 @@ TEST(InputStamps, AnAnswerCarriesItsKeyEventsOwnTimeOnlyWhileItIsHandled)
     } receiver;
     receiver.onKey = [&] { during = stamps.currentEventMs(); };
     // An event stamped 30 ms ago on the monotonic clock's base.
+    // The clock is read just before and after the stamp is taken, so that a
+    // busy machine pausing in between does not move the expected time.
     QElapsedTimer base;
     base.start();
     const qint64 before = clock.nowMs();
+    const qint64 stamp = base.msecsSinceReference() - 30;
+    const qint64 after = clock.nowMs();
     QKeyEvent key(QEvent::KeyPress, Qt::Key_F, Qt::NoModifier);
-    key.setTimestamp(quint64(base.msecsSinceReference() - 30));
+    key.setTimestamp(quint64(stamp));
     QCoreApplication::sendEvent(&receiver, &key);
     ASSERT_TRUE(during.has_value());
-    EXPECT_NEAR(double(*during), double(before - 30), 3.0);
+    // Whole milliseconds on two clocks: one of rounding either way.
+    EXPECT_GE(*during, before - 30 - 2);
+    EXPECT_LE(*during, after - 30 + 2);
     // Long after its handling no event is current.
     QTest::qWait(80);
     EXPECT_FALSE(stamps.currentEventMs().has_value());
