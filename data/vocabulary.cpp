@@ -1,5 +1,6 @@
 #include "vocabulary.h"
 #include "datafile.h"
+#include <QHash>
 #include <QJsonArray>
 
 namespace kelvara::data::vocabulary {
@@ -20,8 +21,11 @@ const QList<Entry> &entries()
         for (const auto &v : root.value(QStringLiteral("entries")).toArray()) {
             const QJsonObject o = v.toObject();
             const auto text = [&o](const char *key) { return o.value(QLatin1String(key)).toString(); };
-            out.append(
-                {text("en"), text("ru"), text("es"), text("pt"), text("de"), text("zh"), text("hi"), text("cat")});
+            QStringList also;
+            for (const auto &t : o.value(QStringLiteral("also")).toArray())
+                also.append(t.toString());
+            out.append({text("en"), text("ru"), text("es"), text("pt"), text("de"), text("zh"), text("hi"), text("cat"),
+                        also});
         }
         return out;
     }();
@@ -43,6 +47,14 @@ const QStringList &languages()
     static const QStringList all{QStringLiteral("en"), QStringLiteral("ru"), QStringLiteral("es"), QStringLiteral("pt"),
                                  QStringLiteral("de"), QStringLiteral("zh"), QStringLiteral("hi")};
     return all;
+}
+
+QString targetFor(const QString &base, const QString &chosen)
+{
+    if (languages().contains(chosen) && chosen != base)
+        return chosen;
+    static const QHash<QString, QString> usual{{QStringLiteral("en"), QStringLiteral("es")}};
+    return usual.value(base, QStringLiteral("en"));
 }
 
 } // namespace kelvara::data::vocabulary

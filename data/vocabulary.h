@@ -12,6 +12,10 @@ namespace kelvara::data::vocabulary {
 struct Entry {
     QString en, ru, es, pt, de, zh, hi;
     QString topic;
+    // Other topics the concept plainly belongs to as well (a house is also
+    // one of the home's things): a sorting round never offers them beside
+    // its own.
+    QStringList alsoTopics;
     // The word in an interface language (empty for another code).
     QString word(const QString &language) const;
 };
@@ -22,5 +26,9 @@ const QList<Entry> &entries();
 const QStringList &topics();
 // The interface languages, in the table's column order.
 const QStringList &languages();
+// The target language a vocabulary game uses with an interface language:
+// the chosen one when it is another interface language, else Spanish for
+// English learners and English for everyone else.
+QString targetFor(const QString &base, const QString &chosen);
 
 } // namespace kelvara::data::vocabulary

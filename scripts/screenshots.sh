@@ -138,7 +138,7 @@ for lang in ${LANGS:-ru zh hi}; do
     shot "span-$lang-$theme" "$lang" --route /games/span $flag
   done
 done
-# The decision and planning games and the vocabulary trainer: configuration,
+# The decision and planning games and the vocabulary games: configuration,
 # a move in play and the result; card sorting and the Tower of London also in the colour-blind
 # palette.
 CB="$(mktemp -d)"
@@ -170,6 +170,11 @@ for lang in ${LANGS:-ru zh hi}; do
     shot "vocab-srs-answer-$lang-$theme" "$lang" --route "/games/vocab-srs?wu=1" --click srsOption_1 --virtual-time $flag
     shot "vocab-srs-result-$lang-$theme" "$lang" --route "/games/vocab-srs?wu=1&newLimit=5" --click @solve \
       --virtual-time $flag
+    for game in semantic-sort cloze; do
+      shot "$game-config-$lang-$theme" "$lang" --route "/games/$game" --click introStart $flag
+      shot "$game-answer-$lang-$theme" "$lang" --route "/games/$game?wu=1" --click quizOption_0 --virtual-time $flag
+      shot "$game-result-$lang-$theme" "$lang" --route "/games/$game?wu=1" --click @solve --virtual-time $flag
+    done
   done
 done
 echo "Screenshots in $OUT"

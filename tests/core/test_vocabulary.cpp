@@ -66,9 +66,14 @@ TEST(Vocabulary, EachLanguageHasOneWordPerConceptInItsDictionaryForm)
         }
         EXPECT_EQ(seen.size(), 189);
     }
-    for (const Entry &e : entries())
+    for (const Entry &e : entries()) {
         if (e.topic == QLatin1String("verbs"))
             EXPECT_TRUE(e.en.startsWith(QLatin1String("to "))) << e.en.toStdString();
+        for (const QString &t : e.alsoTopics) {
+            EXPECT_TRUE(topics().contains(t)) << t.toStdString();
+            EXPECT_NE(t, e.topic);
+        }
+    }
 }
 
 TEST(Vocabulary, LanguagesShareAsManyWordsAsTheCardPoolsAllow)

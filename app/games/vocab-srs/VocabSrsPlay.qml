@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Kelvara
 
 // The vocabulary trainer in play: the card number, a badge on new cards and
@@ -137,48 +136,17 @@ Item {
 
         Repeater {
             model: play.options
-            delegate: AbstractButton {
-                id: option
+            delegate: AnswerButton {
                 required property int index
                 required property string modelData
-                readonly property bool answered: play.session.chosen >= 0
-                readonly property bool isRight: answered && index === play.session.rightOption
-                readonly property bool isWrongChoice: answered && index === play.session.chosen && !isRight
                 objectName: "srsOption_" + index
                 width: quiz.width
-                height: 56
-                enabled: !answered
-                focusPolicy: Qt.NoFocus
-                Accessible.name: modelData
+                number: index + 1
+                label: modelData
+                answered: play.session.chosen >= 0
+                isRight: answered && index === play.session.rightOption
+                isWrongChoice: answered && index === play.session.chosen && !isRight
                 onClicked: play.session.answer(index)
-                background: Rectangle {
-                    radius: 16
-                    color: option.isRight ? "#34d399" : (option.isWrongChoice ? "#f43f5e" : Theme.surface)
-                    border.color: option.isRight || option.isWrongChoice ? "transparent" : Theme.border
-                    border.width: 1
-                    scale: option.pressed ? 0.98 : 1
-                    Behavior on color { ColorAnimation { duration: 120 } }
-                }
-                contentItem: Item {
-                    Text {
-                        x: 16
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: String(option.index + 1)
-                        color: option.isRight || option.isWrongChoice ? "#ffffff" : Theme.textSecondary
-                        font.pixelSize: 13
-                    }
-                    Text {
-                        anchors.centerIn: parent
-                        width: parent.width - 80
-                        horizontalAlignment: Text.AlignHCenter
-                        elide: Text.ElideRight
-                        text: option.modelData
-                        color: option.isRight || option.isWrongChoice ? "#ffffff" : Theme.text
-                        font.pixelSize: 18
-                        font.weight: Font.DemiBold
-                    }
-                }
-                HoverHandler { cursorShape: Qt.PointingHandCursor }
             }
         }
     }

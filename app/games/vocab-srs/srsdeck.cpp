@@ -93,18 +93,9 @@ QString nextDueText(qint64 inMs)
     return QStringLiteral("~%1 d").arg(qint64(roundHalfUp(h / 24.0)));
 }
 
-QString effectiveTarget(const QString &base, const QString &target)
-{
-    if (isLanguage(target) && target != base)
-        return target;
-    // English learners default to Spanish, everyone else to English.
-    static const QHash<QString, QString> usual{{QStringLiteral("en"), QStringLiteral("es")}};
-    return usual.value(base, QStringLiteral("en"));
-}
-
 Deck::Deck(KeyValueStore *store, const WallClock &wall, const QString &base, const QString &target)
     : m_store(store), m_wall(wall), m_base(isLanguage(base) ? base : QStringLiteral("en")),
-      m_target(effectiveTarget(m_base, target))
+      m_target(data::vocabulary::targetFor(m_base, target))
 {
 }
 

@@ -42,11 +42,6 @@ QList<WordPair> parseWordPairs(const QString &text);
 // "~5 h" below two days, else "~3 d".
 QString nextDueText(qint64 inMs);
 
-// The target that a pair actually uses: another language than the base
-// (Spanish for an English base, else English, when the two are the same
-// or the target is no interface language).
-QString effectiveTarget(const QString &base, const QString &target);
-
 inline constexpr int kReviewLimit = 60;
 
 class Deck {

@@ -1,5 +1,6 @@
 #include "vocabsrssession.h"
 #include "core/i18n.h"
+#include "data/vocabulary.h"
 
 namespace kelvara {
 
@@ -8,7 +9,7 @@ using namespace vocabsrs;
 VocabSrsSession::VocabSrsSession(QObject *parent) : GameSession(parent)
 {
     connect(&m_targets, &OptionModel::chosen, this, [this](const QString &id) {
-        m_target = effectiveTarget(language(), id);
+        m_target = data::vocabulary::targetFor(language(), id);
         m_deck.reset();
         refresh();
         reloadStats();
@@ -31,7 +32,7 @@ void VocabSrsSession::ready()
     m_engine.emplace(timers(), clock(), random());
     // A route names the target by its code; anything else, or the interface
     // language itself, gives the usual other language.
-    m_target = effectiveTarget(language(), presetStr(QStringLiteral("targetLang")));
+    m_target = data::vocabulary::targetFor(language(), presetStr(QStringLiteral("targetLang")));
     m_settings.newLimit = presetNumIn(QStringLiteral("newLimit"), 1, 50, 10);
     // Only the two directions play; any other text is the default, so that
     // the stored mode is always the one played.
@@ -54,7 +55,8 @@ void VocabSrsSession::refresh()
     QList<Option> targets;
     for (const Language &l : languages())
         if (l.code != language())
-            targets.append({l.code, {}, l.name, {}, true, false, l.code == effectiveTarget(language(), m_target)});
+            targets.append(
+                {l.code, {}, l.name, {}, true, false, l.code == data::vocabulary::targetFor(language(), m_target)});
     m_targets.setOptions(targets);
     m_newLimits.setOptions(countRow({5, 10, 15, 20}, m_settings.newLimit));
     m_directions.setOptions({

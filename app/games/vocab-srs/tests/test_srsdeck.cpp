@@ -4,6 +4,7 @@
 // progress that cannot be read.
 #include "../srsdeck.h"
 #include "../vocabsrsengine.h"
+#include "data/vocabulary.h"
 #include "support/tempstore.h"
 #include "support/virtualtime.h"
 #include <QJsonDocument>
@@ -77,9 +78,9 @@ TEST(SrsDeck, PairsPoolsAndTargets)
     EXPECT_EQ(Deck(temp.store.get(), time, "ru", "en").pool().size(), 189);
     EXPECT_EQ(Deck(temp.store.get(), time, "es", "pt").pool().size(), 129);
     // The target is another interface language than the base.
-    EXPECT_EQ(effectiveTarget("es", "es"), "en");
-    EXPECT_EQ(effectiveTarget("en", "en"), "es");
-    EXPECT_EQ(effectiveTarget("ru", "../x"), "en");
+    EXPECT_EQ(data::vocabulary::targetFor("es", "es"), "en");
+    EXPECT_EQ(data::vocabulary::targetFor("en", "en"), "es");
+    EXPECT_EQ(data::vocabulary::targetFor("ru", "../x"), "en");
     EXPECT_EQ(Deck(temp.store.get(), time, "ru", "kelvara_sessions").storageKey(), "kelvara_vocab_srs_ru_en");
 }
 
