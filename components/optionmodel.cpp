@@ -1,4 +1,6 @@
 #include "optionmodel.h"
+#include "core/i18n.h"
+#include "data/vocabulary.h"
 
 namespace kelvara {
 
@@ -15,6 +17,16 @@ QList<Option> difficultyRow(const QString &current)
 bool isDifficultyId(const QString &id)
 {
     return id == QLatin1String("easy") || id == QLatin1String("medium") || id == QLatin1String("hard");
+}
+
+QList<Option> targetLanguageRow(const QString &base, const QString &target)
+{
+    const QString used = data::vocabulary::targetFor(base, target);
+    QList<Option> out;
+    for (const Language &l : languages())
+        if (l.code != base)
+            out.append({l.code, {}, l.name, {}, true, false, l.code == used});
+    return out;
 }
 
 QList<Option> countRow(const QList<int> &counts, int current)

@@ -22,6 +22,9 @@ struct Option {
 // The easy / medium / hard row (labels by their keys) with `current` chosen.
 QList<Option> difficultyRow(const QString &current);
 bool isDifficultyId(const QString &id);
+// The target languages of a vocabulary game: every interface language but
+// the base, by its own name, with the one the game would use chosen.
+QList<Option> targetLanguageRow(const QString &base, const QString &target);
 // A row of counts shown as numbers with `current` chosen.
 QList<Option> countRow(const QList<int> &counts, int current);
 

@@ -30,23 +30,10 @@ void WordQuizSession::ready()
 
 void WordQuizSession::refresh()
 {
-    QList<Option> targets;
-    for (const Language &l : languages())
-        if (l.code != language())
-            targets.append(
-                {l.code, {}, l.name, {}, true, false, l.code == data::vocabulary::targetFor(language(), m_target)});
-    m_targets.setOptions(targets);
+    m_targets.setOptions(targetLanguageRow(language(), m_target));
     m_roundCounts.setOptions(countRow(roundChoices(), m_rounds));
     refreshOwnRows();
     emit roundChanged();
-}
-
-QString WordQuizSession::baseName() const
-{
-    for (const Language &l : languages())
-        if (l.code == language())
-            return l.name;
-    return language();
 }
 
 int WordQuizSession::rightOption() const

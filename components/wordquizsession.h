@@ -3,6 +3,7 @@
 // the target-language and round-count rows, the running quiz for the
 // screen to draw, and the record. A quiz supplies its rounds, its pauses,
 // its counts and its record's difficulty and details.
+#include "core/i18n.h"
 #include "core/wordquiz.h"
 #include "gamesession.h"
 #include "optionmodel.h"
@@ -30,7 +31,7 @@ public:
 
     OptionModel *targetOptions() { return &m_targets; }
     OptionModel *roundOptions() { return &m_roundCounts; }
-    QString baseName() const;
+    QString baseName() const { return languageName(language()); }
     int round() const { return playing() ? m_engine->index() + 1 : 0; }
     int rounds() const { return m_engine && !m_engine->rounds().isEmpty() ? int(m_engine->rounds().size()) : m_rounds; }
     int correct() const { return m_engine ? m_engine->correct() : 0; }

@@ -38,6 +38,14 @@ QString LanguageState::format(const QString &key, const QVariantMap &values) con
     return Dictionaries::builtIn().format(m_code, key, values);
 }
 
+QString languageName(const QString &code)
+{
+    for (const Language &l : languages())
+        if (l.code == code)
+            return l.name;
+    return code;
+}
+
 bool isLanguage(const QString &code)
 {
     for (const char *c : kCodes)

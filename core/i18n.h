@@ -19,6 +19,8 @@ struct Language {
 // The languages in the order of the language picker.
 const QList<Language> &languages();
 bool isLanguage(const QString &code);
+// A language's own name (the code itself for another code).
+QString languageName(const QString &code);
 
 // Game content that exists in Russian and English only (word lists,
 // stories, sentences) follows one of two rules; this gives the content

@@ -52,25 +52,12 @@ Deck &VocabSrsSession::deck()
 
 void VocabSrsSession::refresh()
 {
-    QList<Option> targets;
-    for (const Language &l : languages())
-        if (l.code != language())
-            targets.append(
-                {l.code, {}, l.name, {}, true, false, l.code == data::vocabulary::targetFor(language(), m_target)});
-    m_targets.setOptions(targets);
+    m_targets.setOptions(targetLanguageRow(language(), m_target));
     m_newLimits.setOptions(countRow({5, 10, 15, 20}, m_settings.newLimit));
     m_directions.setOptions({
         {QStringLiteral("recognize"), QStringLiteral("srsRecognize"), {}, {}, true, false, !m_settings.recall},
         {QStringLiteral("recall"), QStringLiteral("srsRecall"), {}, {}, true, false, m_settings.recall},
     });
-}
-
-QString VocabSrsSession::baseName() const
-{
-    for (const Language &l : languages())
-        if (l.code == language())
-            return l.name;
-    return language();
 }
 
 void VocabSrsSession::reloadStats()

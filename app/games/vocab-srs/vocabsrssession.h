@@ -5,6 +5,7 @@
 // to draw. Answers come from the buttons and the keys 1 to 4.
 #include "components/gamesession.h"
 #include "components/optionmodel.h"
+#include "core/i18n.h"
 #include "srsdeck.h"
 #include "vocabsrsengine.h"
 #include <memory>
@@ -43,7 +44,7 @@ public:
     OptionModel *targetOptions() { return &m_targets; }
     OptionModel *newLimitOptions() { return &m_newLimits; }
     OptionModel *directionOptions() { return &m_directions; }
-    QString baseName() const;
+    QString baseName() const { return languageName(language()); }
     int learned() const { return m_stats.learned; }
     int totalWords() const { return m_stats.totalWords; }
     int dueNow() const { return m_stats.dueNow; }
