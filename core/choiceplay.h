@@ -33,7 +33,6 @@ public:
     void readyAfter(qint64 atMs) { m_readyMs = std::max(m_readyMs, atMs); }
     // Runs `step` after `ms`, replacing any step still pending.
     void after(int ms, std::function<void()> step);
-    bool pending() const { return m_timer != 0; }
     void changed() const
     {
         if (m_changed)
@@ -42,7 +41,6 @@ public:
 
     bool running() const { return m_running; }
     bool ended() const { return m_ended; }
-    qint64 nowMs() const { return m_clock.nowMs(); }
     // From the start to now, or to the end once ended (0 before a start).
     double elapsedSeconds() const;
     // Times a row of the per-trial record: its onset is when the choice

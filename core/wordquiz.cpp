@@ -4,26 +4,10 @@
 #include "progressseams.h"
 #include <QHash>
 #include <QSet>
-#include <cmath>
 
 namespace kelvara::wordquiz {
 
 using data::vocabulary::Entry;
-
-namespace {
-const Entry *entryOf(const QString &english)
-{
-    static const QHash<QString, const Entry *> byEnglish = [] {
-        QHash<QString, const Entry *> out;
-        for (const Entry &e : data::vocabulary::entries())
-            out.insert(e.en, &e);
-        return out;
-    }();
-    return byEnglish.value(english);
-}
-
-int pick(RandomSource &random, qsizetype n) { return std::min(int(n) - 1, int(std::floor(random.next() * n))); }
-} // namespace
 
 QList<Round> sortRounds(const QString &language, int rounds, int topicsPerRound, RandomSource &random)
 {
@@ -40,9 +24,9 @@ QList<Round> sortRounds(const QString &language, int rounds, int topicsPerRound,
     if (eligible.size() < 2)
         return out;
     for (int r = 0; r < rounds; ++r) {
-        const QString topic = eligible[pick(random, eligible.size())];
+        const QString topic = eligible[random.index(int(eligible.size()))];
         const QList<const Entry *> &pool = words[topic];
-        const Entry *word = pool[pick(random, pool.size())];
+        const Entry *word = pool[random.index(int(pool.size()))];
         // The other topics, never one the word belongs to as well.
         QStringList others;
         for (const QString &t : std::as_const(eligible))
@@ -65,14 +49,14 @@ QList<Round> clozeRounds(const QString &language, int rounds, RandomSource &rand
     for (const auto &p : std::as_const(phrases)) {
         if (out.size() >= rounds)
             break;
-        const Entry *answer = entryOf(p.answerEn);
+        const Entry *answer = data::vocabulary::byEnglish(p.answerEn);
         if (!answer || answer->word(language).isEmpty())
             continue;
         const QString right = answer->word(language);
         // Words that would fit the gap too are never offered as wrong.
         QSet<QString> fitting{right};
         for (const QString &en : p.alsoFits)
-            if (const Entry *e = entryOf(en))
+            if (const Entry *e = data::vocabulary::byEnglish(en))
                 fitting.insert(e->word(language));
         const auto candidates = [&](bool sameTopic) {
             QStringList c;
@@ -87,7 +71,7 @@ QList<Round> clozeRounds(const QString &language, int rounds, RandomSource &rand
         for (bool sameTopic : {true, false}) {
             const QStringList c = candidates(sameTopic);
             for (int draw = 0; draw < 60 && wrong.size() < 3 && !c.isEmpty(); ++draw) {
-                const QString w = c[pick(random, c.size())];
+                const QString w = c[random.index(int(c.size()))];
                 if (!wrong.contains(w))
                     wrong.append(w);
             }

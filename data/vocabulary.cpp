@@ -32,6 +32,17 @@ const QList<Entry> &entries()
     return all;
 }
 
+const Entry *byEnglish(const QString &english)
+{
+    static const QHash<QString, const Entry *> index = [] {
+        QHash<QString, const Entry *> out;
+        for (const Entry &e : entries())
+            out.insert(e.en, &e);
+        return out;
+    }();
+    return index.value(english);
+}
+
 const QStringList &topics()
 {
     static const QStringList all{QStringLiteral("concepts"),   QStringLiteral("numbers"), QStringLiteral("people"),

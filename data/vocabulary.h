@@ -22,6 +22,8 @@ struct Entry {
 
 // The entries, grouped by topic in the topics' order.
 const QList<Entry> &entries();
+// The entry of an English word (its identity), or null.
+const Entry *byEnglish(const QString &english);
 // The fourteen topics in their order; each titled by "catVocab_" + topic.
 const QStringList &topics();
 // The interface languages, in the table's column order.

@@ -91,16 +91,6 @@ TEST(Vocabulary, LanguagesShareAsManyWordsAsTheCardPoolsAllow)
     EXPECT_TRUE(Entry().word("fr").isEmpty());
 }
 
-namespace {
-const Entry *entryOf(const QString &english)
-{
-    for (const Entry &e : entries())
-        if (e.en == english)
-            return &e;
-    return nullptr;
-}
-} // namespace
-
 TEST(ClozePhrases, SixteenPerLanguageEachWithOneGapAndEnoughWrongWords)
 {
     using kelvara::data::cloze::phrasesFor;
@@ -120,7 +110,7 @@ TEST(ClozePhrases, SixteenPerLanguageEachWithOneGapAndEnoughWrongWords)
             EXPECT_TRUE(answers.contains(p.answerEn));
             EXPECT_FALSE(used.contains(p.answerEn)) << "an answer twice";
             used.insert(p.answerEn);
-            const Entry *answer = entryOf(p.answerEn);
+            const Entry *answer = byEnglish(p.answerEn);
             ASSERT_TRUE(answer);
             // The sentence does not show its own answer (as a word; Chinese
             // has no spaces between words).
@@ -134,7 +124,7 @@ TEST(ClozePhrases, SixteenPerLanguageEachWithOneGapAndEnoughWrongWords)
                 wrong += e.topic == answer->topic && e.en != p.answerEn && !p.alsoFits.contains(e.en);
             EXPECT_GE(wrong, 3) << "too few wrong words of the topic";
             for (const QString &w : p.alsoFits) {
-                const Entry *fits = entryOf(w);
+                const Entry *fits = byEnglish(w);
                 ASSERT_TRUE(fits) << w.toStdString();
                 EXPECT_EQ(fits->topic, answer->topic) << w.toStdString();
                 EXPECT_NE(w, p.answerEn);

@@ -60,9 +60,8 @@ TEST(WordQuiz, GapFillingUsesEveryPhraseOnceAndNeverOffersAWordThatFits)
                 for (const auto &p : data::cloze::phrasesFor(lang))
                     if (p.text == r.prompt)
                         for (const QString &en : p.alsoFits)
-                            for (const auto &e : data::vocabulary::entries())
-                                if (e.en == en)
-                                    EXPECT_FALSE(r.options.contains(e.word(lang))) << en.toStdString();
+                            EXPECT_FALSE(r.options.contains(data::vocabulary::byEnglish(en)->word(lang)))
+                                << en.toStdString();
             }
             EXPECT_EQ(texts.size(), 16);
         }

@@ -1,6 +1,5 @@
 #include "bartengine.h"
 #include "core/progressseams.h"
-#include <cmath>
 
 namespace kelvara::bart {
 
@@ -34,7 +33,7 @@ void Engine::start(const Settings &settings, std::function<void()> changed, std:
 void Engine::newBalloon()
 {
     const int m = maxPumps(m_settings.difficulty);
-    m_burstAt = std::min(m, 1 + int(std::floor(m * m_random.next())));
+    m_burstAt = 1 + m_random.index(m);
     m_pumps = m_pending = 0;
     m_popped = false;
     m_feedback = Feedback::None;

@@ -115,7 +115,7 @@ void Engine::afterFeedback()
     // reverses, one as long as the most always does.
     const Level lv = level(m_difficulty);
     const int span = lv.reversalMax - lv.reversalMin + 1;
-    const int threshold = lv.reversalMin + std::min(span - 1, int(std::floor(m_random.next() * span)));
+    const int threshold = lv.reversalMin + m_random.index(span);
     if (m_run >= threshold) {
         m_better = 1 - m_better;
         ++m_reversals;

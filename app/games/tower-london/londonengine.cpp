@@ -21,29 +21,6 @@ QString arrangementKey(const pegs::Pegs &pegs)
     return parts.join(u'|');
 }
 
-std::optional<pegs::Pegs> fromKey(const QString &key)
-{
-    const QStringList parts = key.split(u'|');
-    if (parts.size() != 3)
-        return std::nullopt;
-    pegs::Pegs p;
-    QString seen;
-    for (int i = 0; i < 3; ++i) {
-        if (parts[i].size() > kCapacity[i])
-            return std::nullopt;
-        for (QChar c : parts[i]) {
-            const int ball = int(QLatin1String(kBalls).indexOf(c));
-            if (ball < 0 || seen.contains(c))
-                return std::nullopt;
-            seen += c;
-            p[i].append(ball);
-        }
-    }
-    if (seen.size() != 3)
-        return std::nullopt;
-    return p;
-}
-
 pegs::Pegs startArrangement() { return {QList<int>{0, 1, 2}, {}, {}}; }
 
 int minMoves(const pegs::Pegs &start, const pegs::Pegs &goal)
@@ -67,11 +44,10 @@ Problem generate(const QString &difficulty, RandomSource &random)
     const pegs::Pegs start = startArrangement();
     for (int attempt = 0; attempt < 50; ++attempt) {
         pegs::Pegs goal = start;
-        const int steps = 2 * d + int(std::floor(3 * random.next()));
+        const int steps = 2 * d + random.index(3);
         for (int i = 0; i < steps; ++i) {
             const QList<pegs::Move> moves = pegs::legalMoves(goal, legal);
-            const int pick = std::min(int(moves.size()) - 1, int(std::floor(random.next() * moves.size())));
-            goal = pegs::applied(goal, moves[std::max(0, pick)]);
+            goal = pegs::applied(goal, moves[random.index(int(moves.size()))]);
         }
         if (arrangementKey(goal) == arrangementKey(start))
             continue;

@@ -23,9 +23,6 @@ inline constexpr int kDefaultTrials = 5;
 bool legal(const pegs::Pegs &pegs, int from, int to);
 // The pegs' letters bottom first, joined by "|" ("RGB||" for the start).
 QString arrangementKey(const pegs::Pegs &pegs);
-// Reads an arrangement key; none when it is not three pegs of R, G and B
-// within their capacities.
-std::optional<pegs::Pegs> fromKey(const QString &key);
 // All balls on the left peg, R at the bottom.
 pegs::Pegs startArrangement();
 // The fewest moves between two arrangements (searched 12 levels deep).

@@ -95,7 +95,7 @@ Column {
                 width: parent.width
                 height: 160
                 wrapMode: TextEdit.Wrap
-                placeholderText: "word = translation\nword = translation"
+                placeholderText: L.t("srsPairExample") + "\n" + L.t("srsPairExample")
                 placeholderTextColor: Theme.textSecondary
                 color: Theme.text
                 font.pixelSize: 16

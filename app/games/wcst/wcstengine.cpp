@@ -1,5 +1,4 @@
 #include "wcstengine.h"
-#include <cmath>
 
 namespace kelvara::wcst {
 
@@ -41,10 +40,6 @@ bool matches(const Card &card, const Card &reference, Rule rule)
     return false;
 }
 
-namespace {
-int pick(RandomSource &random, int n) { return std::min(n - 1, int(std::floor(random.next() * n))); }
-} // namespace
-
 Engine::Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random)
     : m_play(&timers, clock), m_random(random)
 {
@@ -53,9 +48,9 @@ Engine::Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random)
 Card Engine::drawCard()
 {
     Card c;
-    c.color = pick(m_random, 4);
-    c.shape = pick(m_random, 4);
-    c.count = 1 + pick(m_random, 4);
+    c.color = m_random.index(4);
+    c.shape = m_random.index(4);
+    c.count = 1 + m_random.index(4);
     return c;
 }
 
@@ -64,7 +59,7 @@ void Engine::start(int trials, std::function<void()> changed, std::function<void
     m_trials = std::max(1, trials);
     m_trial = 1;
     m_correct = m_errors = m_perseverative = m_inARow = 0;
-    m_rule = Rule(pick(m_random, 3));
+    m_rule = Rule(m_random.index(3));
     m_previous.reset();
     m_shift = false;
     m_card = drawCard();
@@ -115,7 +110,7 @@ void Engine::afterFeedback()
 {
     if (m_inARow >= kRunToChange) {
         // One of the two other rules.
-        const int other = pick(m_random, 2);
+        const int other = m_random.index(2);
         const int now = int(m_rule);
         m_previous = m_rule;
         m_rule = Rule((now + 1 + other) % 3);

@@ -56,7 +56,6 @@ public:
     int correct() const { return m_correct; }
     int errors() const { return m_errors; }
     int perseverative() const { return m_perseverative; }
-    int inARow() const { return m_inARow; }
     // The reference card of the feedback on screen (-1: none) and whether
     // that sort was right.
     int feedbackReference() const { return m_feedbackRef; }

@@ -9,6 +9,33 @@ using namespace kelvara;
 using namespace kelvara::london;
 using kelvara::test::SeededRandom;
 
+namespace {
+// Reads an arrangement key; none when it is not three pegs of R, G and B
+// within their capacities.
+std::optional<pegs::Pegs> fromKey(const QString &key)
+{
+    const QStringList parts = key.split(u'|');
+    if (parts.size() != 3)
+        return std::nullopt;
+    pegs::Pegs p;
+    QString seen;
+    for (int i = 0; i < 3; ++i) {
+        if (parts[i].size() > kCapacity[i])
+            return std::nullopt;
+        for (QChar c : parts[i]) {
+            const int ball = int(QLatin1String(kBalls).indexOf(c));
+            if (ball < 0 || seen.contains(c))
+                return std::nullopt;
+            seen += c;
+            p[i].append(ball);
+        }
+    }
+    if (seen.size() != 3)
+        return std::nullopt;
+    return p;
+}
+} // namespace
+
 TEST(LondonEngine, FewestMovesForATableOfProblems)
 {
     const struct {
