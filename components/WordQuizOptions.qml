@@ -7,6 +7,7 @@ Column {
     id: root
     required property WordQuizSession session
     property color accent
+    property string countLabelKey: "sortRounds"
     spacing: 12
 
     OptionCard {
@@ -18,7 +19,7 @@ Column {
     }
     OptionCard {
         width: parent.width
-        label: L.t("sortRounds")
+        label: L.t(root.countLabelKey)
         model: root.session.roundOptions
         namePrefix: "rounds_"
         accent: root.accent

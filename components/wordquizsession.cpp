@@ -23,7 +23,7 @@ void WordQuizSession::ready()
     m_engine.emplace(timers(), clock());
     m_target = data::vocabulary::targetFor(language(), presetStr(QStringLiteral("targetLang")));
     // The counts the configuration offers; anything else is the default.
-    const int n = presetNum(QStringLiteral("rounds"), defaultRounds());
+    const int n = presetNum(countKey(), defaultRounds());
     m_rounds = roundChoices().contains(n) ? n : defaultRounds();
     refresh();
 }
@@ -82,7 +82,7 @@ void WordQuizSession::ended()
     r.difficulty = difficulty(target, n);
     r.errors = m_engine->wrong();
     r.details = QJsonObject{{QStringLiteral("target_lang"), target},
-                            {QStringLiteral("rounds"), n},
+                            {countKey(), n},
                             {QStringLiteral("accuracy"), m_engine->accuracy()},
                             {QStringLiteral("mean_rt_ms"), m_engine->meanRtMs()}};
     addDetails(r.details);

@@ -54,6 +54,8 @@ protected:
     // The round counts offered and the default.
     virtual QList<int> roundChoices() const = 0;
     virtual int defaultRounds() const = 0;
+    // The route parameter and the details field of the round count.
+    virtual QString countKey() const { return QStringLiteral("rounds"); }
     virtual QList<wordquiz::Round> buildRounds(const QString &target, int rounds) = 0;
     virtual wordquiz::Pauses pauses() const = 0;
     // The record's difficulty and its details beyond the shared ones.
