@@ -1,0 +1,134 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kelvara
+
+// Mnemonics in play. Studying: the clock, the numbered items in a grid and
+// Check. Reconstructing: the figures and the shuffled items in the same
+// grid; a right tap turns green and shows its number, a wrong one shakes.
+Item {
+    id: play
+    required property MnemonicsSession session
+    property color accent
+    readonly property bool studying: session.stage === "memorize"
+    readonly property int columns: session.columns
+    readonly property real cellWidth: (grid.width - 12 * (columns - 1)) / columns
+    readonly property real cellHeight: session.numbers ? 100 : 90
+
+    Column {
+        id: head
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 12
+        width: Math.min(play.width - 32, 720)
+        spacing: 10
+        StudyStatus {
+            session: play.session
+            doneKey: "label_selected"
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: play.studying
+                  ? L.tf(play.session.numbers ? "mnemonicsStudyNumbers" : "mnemonicsStudyWords", { count: play.session.count })
+                  : L.t("label_restore_order")
+            color: Theme.text
+            font.pixelSize: 20
+            font.weight: Font.Bold
+        }
+        Text {
+            visible: !play.studying
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: L.t("hint_top_to_bottom")
+            color: Theme.textSecondary
+            font.pixelSize: 14
+        }
+    }
+
+    ScrollView {
+        anchors.top: head.bottom
+        anchors.topMargin: 12
+        anchors.bottom: play.studying ? checkButton.top : parent.bottom
+        anchors.bottomMargin: 12
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: head.width
+        contentWidth: availableWidth
+        clip: true
+        Grid {
+            id: grid
+            width: parent.width
+            columns: play.columns
+            spacing: 12
+            Repeater {
+                model: play.studying ? play.session.items : play.session.shuffled
+                delegate: Rectangle {
+                    id: cell
+                    required property int index
+                    required property var modelData
+                    readonly property string text: play.studying ? modelData : modelData.text
+                    readonly property int pick: play.studying ? 0 : modelData.pick
+                    objectName: "item_" + index
+                    width: play.cellWidth
+                    height: play.cellHeight
+                    radius: 16
+                    color: cell.pick > 0 ? Theme.success : Theme.surface
+                    border.color: Theme.border
+                    border.width: cell.pick > 0 ? 0 : 1
+                    Behavior on color { ColorAnimation { duration: 120 } }
+                    Text {
+                        visible: play.studying || cell.pick > 0
+                        x: 10
+                        y: 8
+                        text: play.studying ? cell.index + 1 : cell.pick
+                        color: cell.pick > 0 ? "#ffffff" : Theme.textSecondary
+                        font.pixelSize: 14
+                        font.weight: Font.Bold
+                    }
+                    Text {
+                        anchors.fill: parent
+                        anchors.margins: 12
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 12
+                        text: cell.text
+                        color: cell.pick > 0 ? "#ffffff" : Theme.text
+                        font.pixelSize: play.session.numbers ? 32 : 24
+                        font.weight: Font.Bold
+                    }
+                    transform: Translate { id: nudge }
+                    SequentialAnimation {
+                        id: shake
+                        NumberAnimation { target: nudge; property: "x"; to: -8; duration: 40 }
+                        NumberAnimation { target: nudge; property: "x"; to: 8; duration: 60 }
+                        NumberAnimation { target: nudge; property: "x"; to: 0; duration: 40 }
+                    }
+                    Connections {
+                        target: play.session
+                        function onWrongPick(at: int) { if (at === cell.index) shake.start() }
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: !play.studying && cell.pick === 0
+                        onClicked: play.session.pick(cell.index)
+                    }
+                }
+            }
+        }
+    }
+    JuicyButton {
+        id: checkButton
+        objectName: "studyCheck"
+        visible: play.studying
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 18
+        width: Math.min(head.width, 360)
+        height: 56
+        label: L.t("btn_check")
+        glyph: "checkmark"
+        colors: play.session.gradient
+        onPress: play.session.check()
+    }
+}

@@ -1,0 +1,194 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kelvara
+
+// Word pairs in play. Studying: the clock, the list of pairs and Check.
+// Reconstructing: the figures, the left words in study order and the
+// right words shuffled; one of each selected links them.
+Item {
+    id: play
+    required property WordPairsSession session
+    property color accent
+    readonly property bool studying: session.stage === "memorize"
+
+    Column {
+        id: head
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 12
+        width: Math.min(play.width - 32, 620)
+        spacing: 12
+        StudyStatus {
+            session: play.session
+            doneKey: "label_found"
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: !play.studying ? L.t("label_restore_pairs")
+                  : play.session.translation ? play.session.baseName + " → " + play.session.targetName
+                  : L.t("label_memorize_word_pairs")
+            color: Theme.text
+            font.pixelSize: 20
+            font.weight: Font.Bold
+        }
+    }
+
+    // Studying: the pairs, then Check.
+    ScrollView {
+        visible: play.studying
+        anchors.top: head.bottom
+        anchors.topMargin: 12
+        anchors.bottom: checkButton.top
+        anchors.bottomMargin: 12
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: head.width
+        contentWidth: availableWidth
+        clip: true
+        Column {
+            width: parent.width
+            spacing: 8
+            Repeater {
+                model: play.session.pairs
+                delegate: Rectangle {
+                    id: pairRow
+                    required property var modelData
+                    width: parent.width
+                    height: 52
+                    radius: 14
+                    color: Theme.surface
+                    border.color: Theme.border
+                    border.width: Theme.isDark ? 1 : 0
+                    Text {
+                        anchors.left: parent.left
+                        anchors.right: arrow.left
+                        anchors.margins: 14
+                        anchors.verticalCenter: parent.verticalCenter
+                        horizontalAlignment: Text.AlignRight
+                        text: pairRow.modelData.left
+                        color: Theme.text
+                        font.pixelSize: 18
+                        elide: Text.ElideRight
+                    }
+                    Icon {
+                        id: arrow
+                        anchors.centerIn: parent
+                        name: "arrow-forward"
+                        size: 20
+                        color: play.accent
+                    }
+                    Text {
+                        anchors.left: arrow.right
+                        anchors.right: parent.right
+                        anchors.margins: 14
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: pairRow.modelData.right
+                        color: Theme.text
+                        font.pixelSize: 18
+                        font.weight: Font.Bold
+                        elide: Text.ElideRight
+                    }
+                }
+            }
+        }
+    }
+    JuicyButton {
+        id: checkButton
+        objectName: "studyCheck"
+        visible: play.studying
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 18
+        width: Math.min(head.width, 360)
+        height: 56
+        label: L.t("btn_check")
+        glyph: "checkmark"
+        colors: play.session.gradient
+        onPress: play.session.check()
+    }
+
+    // Reconstructing: two columns.
+    ScrollView {
+        visible: !play.studying
+        anchors.top: head.bottom
+        anchors.topMargin: 12
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 12
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: head.width
+        contentWidth: availableWidth
+        clip: true
+        Row {
+            id: columns
+            width: parent.width
+            spacing: 12
+            readonly property real columnWidth: (width - spacing) / 2
+            Column {
+                width: columns.columnWidth
+                spacing: 8
+                Repeater {
+                    model: play.session.leftWords
+                    delegate: WordChip {
+                        required property int index
+                        required property var modelData
+                        objectName: "left_" + index
+                        width: columns.columnWidth
+                        word: modelData
+                        accent: play.accent
+                        onTapped: play.session.selectLeft(index)
+                    }
+                }
+            }
+            Column {
+                width: columns.columnWidth
+                spacing: 8
+                Repeater {
+                    model: play.session.rightWords
+                    delegate: WordChip {
+                        required property int index
+                        required property var modelData
+                        objectName: "right_" + index
+                        width: columns.columnWidth
+                        word: modelData
+                        accent: play.accent
+                        onTapped: play.session.selectRight(index)
+                    }
+                }
+            }
+        }
+    }
+
+    component WordChip: Rectangle {
+        id: chip
+        property var word
+        property color accent
+        signal tapped()
+        height: 52
+        radius: 14
+        color: chip.word.matched ? Theme.success : chip.word.selected ? chip.accent : Theme.surface
+        border.color: Theme.border
+        border.width: chip.word.matched || chip.word.selected ? 0 : 1
+        scale: tap.pressed ? 0.96 : 1
+        Behavior on color { ColorAnimation { duration: 120 } }
+        Behavior on scale { NumberAnimation { duration: 60 } }
+        Text {
+            anchors.fill: parent
+            anchors.margins: 10
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 11
+            text: chip.word.text
+            color: chip.word.matched || chip.word.selected ? "#ffffff" : Theme.text
+            font.pixelSize: 17
+            font.weight: Font.DemiBold
+        }
+        MouseArea {
+            id: tap
+            anchors.fill: parent
+            enabled: !chip.word.matched
+            onClicked: chip.tapped()
+        }
+    }
+}
