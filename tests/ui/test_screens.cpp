@@ -331,7 +331,7 @@ TEST_F(Screens, EveryCatalogueRouteOpensItsScreenOrComingSoon)
 {
     open("/");
     for (const QString &route :
-         {QStringLiteral("/games/sdmt"), QStringLiteral("/games/counter"), QStringLiteral("/games/anagrams"),
+         {QStringLiteral("/games/sdmt"), QStringLiteral("/games/counter"), QStringLiteral("/games/sudoku"),
           QStringLiteral("/games/eye-gym"), QStringLiteral("/games/math-sprint")}) {
         SCOPED_TRACE(route.toStdString());
         host.router()->push(route);

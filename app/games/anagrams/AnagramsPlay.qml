@@ -1,0 +1,187 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kelvara
+
+// Anagrams in play: the round and the counts, the clue, the answer slots
+// and the shuffled tiles; the hint and clear buttons. A typed letter picks
+// the first free tile with it, Backspace takes back the last letter and
+// Escape clears.
+Item {
+    id: play
+    required property AnagramsSession session
+    property color accent
+    readonly property var gradient: session.gradient
+    readonly property int n: session.tiles.length
+    readonly property real cell: Math.min(58, (column.width - 8 * (n - 1)) / Math.max(1, n))
+    readonly property color ink: "#3f2b96"
+    focus: true
+    Component.onCompleted: forceActiveFocus()
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Backspace) {
+            play.session.backspace()
+            event.accepted = true
+        } else if (event.key === Qt.Key_Escape) {
+            play.session.clear()
+            event.accepted = true
+        } else if (event.text.length === 1 && !event.isAutoRepeat) {
+            play.session.typeText(event.text)
+            event.accepted = true
+        }
+    }
+    Connections {
+        target: play.session
+        function onPlaced() { Sound.play("sndPlace") }
+    }
+
+    Column {
+        id: column
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.max(12, (play.height - column.implicitHeight) / 2 - 30)
+        width: Math.min(play.width - 32, 600)
+        spacing: 18
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 16
+            Text { text: play.session.round + "/" + play.session.rounds; color: Theme.text; font.pixelSize: 18; font.weight: Font.Bold }
+            Text { objectName: "anagramCorrect"; text: "✓ " + play.session.correct; color: Theme.success; font.pixelSize: 18; font.weight: Font.Bold }
+            Text { text: "✗ " + play.session.wrong; color: Theme.error; font.pixelSize: 18; font.weight: Font.Bold }
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: L.t("anagramHint")
+            color: Theme.textSecondary
+            font.pixelSize: 14
+        }
+        Rectangle {
+            objectName: "anagramClue"
+            visible: play.session.hintsOn && play.session.hintText !== ""
+            width: parent.width
+            height: clue.implicitHeight + 24
+            radius: 16
+            color: Theme.surface
+            border.color: play.gradient[0]
+            border.width: 2
+            Text {
+                id: clue
+                x: 14
+                width: parent.width - 28
+                anchors.verticalCenter: parent.verticalCenter
+                wrapMode: Text.WordWrap
+                text: "💡 " + play.session.hintText
+                color: Theme.text
+                font.pixelSize: 16
+            }
+        }
+        // The answer slots.
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 8
+            Repeater {
+                model: play.session.slots
+                delegate: Rectangle {
+                    id: slot
+                    required property int index
+                    required property string modelData
+                    objectName: "slot_" + index
+                    width: play.cell
+                    height: play.cell
+                    radius: 12
+                    color: play.session.verdict === "right" ? Theme.success
+                         : play.session.verdict === "wrong" ? Theme.error : "transparent"
+                    border.color: slot.modelData !== "" ? play.gradient[0] : Theme.border
+                    border.width: 2
+                    Text {
+                        anchors.centerIn: parent
+                        text: slot.modelData
+                        color: play.session.verdict !== "" ? "#ffffff" : Theme.text
+                        font.pixelSize: play.cell * 0.5
+                        font.weight: Font.Black
+                    }
+                }
+            }
+        }
+        // The tiles.
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 8
+            Repeater {
+                model: play.session.tiles
+                delegate: Rectangle {
+                    id: tile
+                    required property int index
+                    required property var modelData
+                    objectName: "tile_" + index
+                    width: play.cell
+                    height: play.cell
+                    radius: 12
+                    color: tile.modelData.picked ? Theme.surface : play.gradient[0]
+                    opacity: tile.modelData.picked ? 0.3 : 1
+                    scale: press.pressed ? 0.9 : 1
+                    Behavior on scale { NumberAnimation { duration: 60 } }
+                    Behavior on opacity { NumberAnimation { duration: 100 } }
+                    Text {
+                        anchors.centerIn: parent
+                        text: tile.modelData.letter
+                        color: play.ink
+                        font.pixelSize: play.cell * 0.5
+                        font.weight: Font.Black
+                    }
+                    MouseArea {
+                        id: press
+                        anchors.fill: parent
+                        enabled: !tile.modelData.picked
+                        onClicked: play.session.tap(tile.index)
+                    }
+                }
+            }
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 12
+            JuicyPressable {
+                objectName: "anagramHintButton"
+                visible: play.session.hintsOn
+                width: hintLabel.implicitWidth + 36
+                height: 48
+                onPress: play.session.hint()
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 24
+                    color: "#fbbf24"
+                    Text {
+                        id: hintLabel
+                        anchors.centerIn: parent
+                        text: "💡 " + L.t("btn_hint") + (play.session.hintUses > 0 ? " (" + play.session.hintUses + ")" : "")
+                        color: "#1a1a1a"
+                        font.pixelSize: 16
+                        font.weight: Font.Bold
+                    }
+                }
+            }
+            JuicyPressable {
+                objectName: "anagramClear"
+                width: clearLabel.implicitWidth + 36
+                height: 48
+                onPress: play.session.clear()
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 24
+                    color: Theme.surface
+                    border.color: Theme.border
+                    border.width: 1
+                    Text {
+                        id: clearLabel
+                        anchors.centerIn: parent
+                        text: L.t("clear")
+                        color: Theme.text
+                        font.pixelSize: 16
+                        font.weight: Font.Bold
+                    }
+                }
+            }
+        }
+    }
+}
