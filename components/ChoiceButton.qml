@@ -13,6 +13,8 @@ AbstractButton {
     property bool locked: false
     property real unavailableOpacity: 0.5
     property color accent: Theme.primary
+    // Text on a light accent (a pastel game) is a deep ink, not white.
+    readonly property color selectedInk: Theme.useDarkText([root.accent.toString()]) ? "#3f2b96" : "#ffffff"
     signal chosen()
     enabled: available
     checked: selected
@@ -42,10 +44,10 @@ AbstractButton {
         Row {
             anchors.centerIn: parent
             spacing: 6
-            Icon { name: root.glyph; color: root.selected ? "#ffffff" : Theme.text; size: 18; visible: root.glyph !== ""; anchors.verticalCenter: parent.verticalCenter }
+            Icon { name: root.glyph; color: root.selected ? root.selectedInk : Theme.text; size: 18; visible: root.glyph !== ""; anchors.verticalCenter: parent.verticalCenter }
             Text {
                 text: root.text + (root.locked ? " 🔒" : "")
-                color: root.selected ? "#ffffff" : Theme.text
+                color: root.selected ? root.selectedInk : Theme.text
                 font.pixelSize: 15
                 font.weight: root.selected ? Font.Bold : Font.Medium
                 anchors.verticalCenter: parent.verticalCenter

@@ -35,6 +35,7 @@ Flickable {
             label: L.t("start")
             glyph: "play"
             colors: root.session.gradient
+            tint: Theme.useDarkText(root.session.gradient) ? "#3f2b96" : "#ffffff"
             onPress: root.session.start()
         }
     }

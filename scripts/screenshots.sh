@@ -175,6 +175,22 @@ for lang in ${LANGS:-ru zh hi}; do
       shot "$game-answer-$lang-$theme" "$lang" --route "/games/$game?wu=1" --click quizOption_0 --virtual-time $flag
       shot "$game-result-$lang-$theme" "$lang" --route "/games/$game?wu=1" --click @solve --virtual-time $flag
     done
+    for game in lexical-decision word-pairs mnemonics anagrams; do
+      shot "$game-config-$lang-$theme" "$lang" --route "/games/$game" --click introStart $flag
+      shot "$game-result-$lang-$theme" "$lang" --route "/games/$game?wu=1" --click @solve --virtual-time $flag
+    done
+    shot "lexical-decision-answer-$lang-$theme" "$lang" --route "/games/lexical-decision?wu=1" --click ldNonword --virtual-time $flag
+    shot "word-pairs-config-translation-$lang-$theme" "$lang" --route /games/word-pairs --click introStart,mode_translation $flag
+    shot "word-pairs-study-$lang-$theme" "$lang" --route "/games/word-pairs?wu=1&mode=translation" --click @wait:2300 \
+      --virtual-time $flag
+    shot "word-pairs-check-$lang-$theme" "$lang" --route "/games/word-pairs?wu=1" --click studyCheck,left_0,right_0,left_1 \
+      --virtual-time $flag
+    shot "mnemonics-study-$lang-$theme" "$lang" --route "/games/mnemonics?wu=1&mode=numbers&itemCount=30" --click @wait:4100 \
+      --virtual-time $flag
+    shot "mnemonics-check-$lang-$theme" "$lang" --route "/games/mnemonics?wu=1" --click studyCheck,item_0,item_1,item_2 \
+      --virtual-time $flag
+    shot "anagrams-play-$lang-$theme" "$lang" --route "/games/anagrams?wu=1&length=7" --click tile_0,tile_1,anagramHintButton \
+      --virtual-time $flag
   done
 done
 echo "Screenshots in $OUT"

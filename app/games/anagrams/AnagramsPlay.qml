@@ -80,11 +80,11 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 8
             Repeater {
-                model: play.session.slots
+                model: play.n
                 delegate: Rectangle {
                     id: slot
                     required property int index
-                    required property string modelData
+                    readonly property string modelData: play.session.slots[index] || ""
                     objectName: "slot_" + index
                     width: play.cell
                     height: play.cell
@@ -108,11 +108,12 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 8
             Repeater {
-                model: play.session.tiles
+                // By count, so a pick redraws the tiles in place.
+                model: play.n
                 delegate: Rectangle {
                     id: tile
                     required property int index
-                    required property var modelData
+                    readonly property var modelData: play.session.tiles[index]
                     objectName: "tile_" + index
                     width: play.cell
                     height: play.cell

@@ -61,13 +61,13 @@ Item {
             columns: play.columns
             spacing: 12
             Repeater {
-                model: play.studying ? play.session.items : play.session.shuffled
+                // By count, so a pick redraws the cells in place.
+                model: play.studying ? play.session.items.length : play.session.shuffled.length
                 delegate: Rectangle {
                     id: cell
                     required property int index
-                    required property var modelData
-                    readonly property string text: play.studying ? modelData : modelData.text
-                    readonly property int pick: play.studying ? 0 : modelData.pick
+                    readonly property string text: play.studying ? play.session.items[index] : play.session.shuffled[index].text
+                    readonly property int pick: play.studying ? 0 : play.session.shuffled[index].pick
                     objectName: "item_" + index
                     width: play.cellWidth
                     height: play.cellHeight
@@ -129,6 +129,7 @@ Item {
         label: L.t("btn_check")
         glyph: "checkmark"
         colors: play.session.gradient
+        tint: Theme.useDarkText(play.session.gradient) ? "#3f2b96" : "#ffffff"
         onPress: play.session.check()
     }
 }

@@ -105,6 +105,7 @@ Item {
         label: L.t("btn_check")
         glyph: "checkmark"
         colors: play.session.gradient
+        tint: Theme.useDarkText(play.session.gradient) ? "#3f2b96" : "#ffffff"
         onPress: play.session.check()
     }
 
@@ -128,13 +129,18 @@ Item {
                 width: columns.columnWidth
                 spacing: 8
                 Repeater {
-                    model: play.session.leftWords
+                    // By count, so a change of state redraws the chips in place.
+                    model: play.session.leftWords.length
                     delegate: WordChip {
+                        id: leftChip
                         required property int index
-                        required property var modelData
                         objectName: "left_" + index
+                        word: play.session.leftWords[index]
+                        Connections {
+                            target: play.session
+                            function onWrongLink(left: int, right: int) { if (left === leftChip.index) leftChip.shake() }
+                        }
                         width: columns.columnWidth
-                        word: modelData
                         accent: play.accent
                         onTapped: play.session.selectLeft(index)
                     }
@@ -144,13 +150,18 @@ Item {
                 width: columns.columnWidth
                 spacing: 8
                 Repeater {
-                    model: play.session.rightWords
+                    // By count, so a change of state redraws the chips in place.
+                    model: play.session.rightWords.length
                     delegate: WordChip {
+                        id: rightChip
                         required property int index
-                        required property var modelData
                         objectName: "right_" + index
+                        word: play.session.rightWords[index]
+                        Connections {
+                            target: play.session
+                            function onWrongLink(left: int, right: int) { if (right === rightChip.index) rightChip.shake() }
+                        }
                         width: columns.columnWidth
-                        word: modelData
                         accent: play.accent
                         onTapped: play.session.selectRight(index)
                     }
@@ -163,10 +174,25 @@ Item {
         id: chip
         property var word
         property color accent
+        property bool flashing: false
         signal tapped()
+        // A wrong link: a shake and a red flash.
+        function shake() {
+            chip.flashing = true
+            wobble.restart()
+        }
+        transform: Translate { id: nudge }
+        SequentialAnimation {
+            id: wobble
+            NumberAnimation { target: nudge; property: "x"; to: -7; duration: 40 }
+            NumberAnimation { target: nudge; property: "x"; to: 7; duration: 60 }
+            NumberAnimation { target: nudge; property: "x"; to: 0; duration: 40 }
+            PauseAnimation { duration: 160 }
+            PropertyAction { target: chip; property: "flashing"; value: false }
+        }
         height: 52
         radius: 14
-        color: chip.word.matched ? Theme.success : chip.word.selected ? chip.accent : Theme.surface
+        color: chip.word.matched ? Theme.success : chip.flashing ? Theme.error : chip.word.selected ? chip.accent : Theme.surface
         border.color: Theme.border
         border.width: chip.word.matched || chip.word.selected ? 0 : 1
         scale: tap.pressed ? 0.96 : 1
@@ -180,7 +206,8 @@ Item {
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 11
             text: chip.word.text
-            color: chip.word.matched || chip.word.selected ? "#ffffff" : Theme.text
+            color: chip.word.matched ? "#ffffff"
+                 : chip.word.selected ? (Theme.useDarkText([chip.accent.toString()]) ? "#3f2b96" : "#ffffff") : Theme.text
             font.pixelSize: 17
             font.weight: Font.DemiBold
         }

@@ -94,14 +94,27 @@ QVariantList WordPairsSession::rightWords() const
 
 void WordPairsSession::selectLeft(int index)
 {
-    if (stage() == QLatin1String("check") && m_check.selectLeft(index) != memorise::PairsCheck::Outcome::Ignored)
-        boardMoved();
+    if (stage() != QLatin1String("check"))
+        return;
+    const int right = m_check.selectedRight();
+    judged(m_check.selectLeft(index), index, right);
 }
 
 void WordPairsSession::selectRight(int index)
 {
-    if (stage() == QLatin1String("check") && m_check.selectRight(index) != memorise::PairsCheck::Outcome::Ignored)
-        boardMoved();
+    if (stage() != QLatin1String("check"))
+        return;
+    const int left = m_check.selectedLeft();
+    judged(m_check.selectRight(index), left, index);
+}
+
+void WordPairsSession::judged(memorise::PairsCheck::Outcome outcome, int left, int right)
+{
+    if (outcome == memorise::PairsCheck::Outcome::Ignored)
+        return;
+    if (outcome == memorise::PairsCheck::Outcome::Wrong)
+        emit wrongLink(left, right);
+    boardMoved();
 }
 
 void WordPairsSession::demoChoice()

@@ -45,6 +45,8 @@ public:
 
 signals:
     void optionsChanged();
+    // A left word and a right word were linked wrongly.
+    void wrongLink(int left, int right);
 
 protected:
     void ready() override;
@@ -55,6 +57,7 @@ protected:
 
 private:
     void refresh();
+    void judged(memorise::PairsCheck::Outcome outcome, int left, int right);
     bool m_translation = false;
     int m_count = 10;
     QString m_target;

@@ -109,6 +109,7 @@ TEST_F(WordPairsScreen, TheColumnsLinkWordsAndTheFiguresFollow)
     click("left_0");
     click(QStringLiteral("right_%1").arg(rightIndexOf(*g, pairs[1].right)));
     EXPECT_EQ(g->errors(), 1);
+    EXPECT_TRUE(item("left_0")->property("flashing").toBool()) << "a wrong link flashes its words";
     EXPECT_TRUE(item("studyErrorsValue")->property("text").toString().contains("(+15"));
     click("left_0");
     click(QStringLiteral("right_%1").arg(rightIndexOf(*g, pairs[0].right)));
