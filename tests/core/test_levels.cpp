@@ -153,3 +153,14 @@ TEST_F(Levels, UnreadableStoredTextCountsAsEmptyAndIsKeptAside)
             kept = temp.store->get(k).value == QStringLiteral("not json");
     EXPECT_TRUE(kept);
 }
+
+TEST_F(Levels, MathSprintOpensByRightAnswersNotByPoints)
+{
+    // Two right answers score 26 points: not fifteen problems.
+    QJsonObject two = play("math_sprint", "easy", 30, {{"correct", 2}, {"hits", 2}});
+    two["score"] = 26;
+    EXPECT_FALSE(check(two).unlockedLevel.has_value());
+    QJsonObject fifteen = play("math_sprint", "easy", 30, {{"correct", 15}, {"hits", 15}});
+    fifteen["score"] = 420;
+    EXPECT_EQ(check(fifteen).unlockedLevel.value_or(""), "medium");
+}

@@ -331,8 +331,8 @@ TEST_F(Screens, EveryCatalogueRouteOpensItsScreenOrComingSoon)
 {
     open("/");
     for (const QString &route :
-         {QStringLiteral("/games/sdmt"), QStringLiteral("/games/counter"), QStringLiteral("/games/sudoku"),
-          QStringLiteral("/games/eye-gym"), QStringLiteral("/games/math-sprint")}) {
+         {QStringLiteral("/games/sdmt"), QStringLiteral("/games/pattern"), QStringLiteral("/games/sudoku"),
+          QStringLiteral("/games/eye-gym"), QStringLiteral("/games/rmet")}) {
         SCOPED_TRACE(route.toStdString());
         host.router()->push(route);
         settle();

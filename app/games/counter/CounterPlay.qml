@@ -1,0 +1,124 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kelvara
+
+// Counter in play: the target and the running sum (green once solved, red
+// over the target), the round and the errors, and the grid of digits.
+Item {
+    id: play
+    required property CounterSession session
+    property color accent
+    readonly property var gradient: session.gradient
+    readonly property int v: session.size
+    readonly property real cell: Math.min((play.width - 28 - 8 * (v - 1)) / v,
+                                          (play.height - 320 - 8 * (v - 1)) / v, 140)
+    readonly property color sumColor: session.solved ? Theme.success
+                                      : session.sum > session.target ? Theme.error : Theme.text
+
+    Column {
+        id: column
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 12
+        width: Math.min(play.width - 28, 620)
+        spacing: 12
+
+        Row {
+            width: parent.width
+            spacing: 10
+            Rectangle {
+                width: (parent.width - 10) / 2
+                height: 86
+                radius: 18
+                color: play.session.solved ? Theme.success : play.gradient[0]
+                Behavior on color { ColorAnimation { duration: 150 } }
+                Column {
+                    anchors.centerIn: parent
+                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: L.t("label_find_sum"); color: "#ffffff"; font.pixelSize: 13; font.weight: Font.Bold }
+                    Text { objectName: "counterTarget"; anchors.horizontalCenter: parent.horizontalCenter; text: play.session.target; color: "#ffffff"; font.pixelSize: 36; font.weight: Font.Black }
+                }
+            }
+            Rectangle {
+                width: (parent.width - 10) / 2
+                height: 86
+                radius: 18
+                color: Theme.surface
+                border.color: Theme.border
+                border.width: Theme.isDark ? 1 : 0
+                Column {
+                    anchors.centerIn: parent
+                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: L.t("label_your_sum"); color: Theme.textSecondary; font.pixelSize: 13 }
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 8
+                        Text { objectName: "counterSum"; text: play.session.sum; color: play.sumColor; font.pixelSize: 36; font.weight: Font.Black }
+                        Rectangle {
+                            visible: play.session.solved
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: badge.implicitWidth + 16
+                            height: 26
+                            radius: 13
+                            color: Theme.success
+                            Text { id: badge; anchors.centerIn: parent; text: "✓ " + L.t("label_correct_excl"); color: "#ffffff"; font.pixelSize: 12; font.weight: Font.Bold }
+                        }
+                    }
+                }
+            }
+        }
+        Row {
+            width: parent.width
+            spacing: 10
+            StatBox {
+                width: (parent.width - 10) / 2
+                height: 60
+                label: L.t("round")
+                value: play.session.round + "/" + play.session.rounds
+            }
+            StatBox {
+                width: (parent.width - 10) / 2
+                height: 60
+                label: L.t("errors")
+                value: play.session.errors
+                valueColor: play.session.errors > 0 ? Theme.error : Theme.text
+            }
+        }
+    }
+    Grid {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: column.bottom
+        anchors.topMargin: 16
+        columns: play.v
+        spacing: 8
+        Repeater {
+            // By count, so a tap redraws the cells in place.
+            model: play.session.cells.length
+            delegate: Rectangle {
+                id: cellBox
+                required property int index
+                readonly property var info: play.session.cells[index] || ({ value: 0, selected: false })
+                objectName: "cell_" + index
+                width: play.cell
+                height: play.cell
+                radius: Math.min(16, play.cell / 5)
+                color: !cellBox.info.selected ? Theme.surface : play.session.solved ? Theme.success : play.gradient[0]
+                border.color: cellBox.info.selected ? Qt.darker(color, 1.2) : Theme.border
+                border.width: cellBox.info.selected ? 3 : 1
+                scale: press.pressed ? 0.93 : 1
+                Behavior on scale { NumberAnimation { duration: 60 } }
+                Behavior on color { ColorAnimation { duration: 100 } }
+                Text {
+                    anchors.centerIn: parent
+                    text: cellBox.info.value
+                    color: cellBox.info.selected ? "#ffffff" : Theme.text
+                    font.pixelSize: Math.min(play.cell * 0.45, 32)
+                    font.weight: Font.Bold
+                }
+                MouseArea {
+                    id: press
+                    anchors.fill: parent
+                    enabled: !play.session.solved
+                    onClicked: play.session.tap(cellBox.index)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,121 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kelvara
+
+// Number bonds in play: the round and the counts, the target with the
+// running sum, the chips, and Clear / Check.
+Item {
+    id: play
+    required property NumberBondsSession session
+    property color accent
+    readonly property var gradient: session.gradient
+    readonly property string mark: session.mark
+
+    Column {
+        id: column
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.max(12, (play.height - column.implicitHeight) / 2 - 30)
+        width: Math.min(play.width - 32, 560)
+        spacing: 16
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 16
+            Text { text: play.session.round + "/" + play.session.rounds; color: Theme.text; font.pixelSize: 18; font.weight: Font.Bold }
+            Text { text: "✓ " + play.session.hits; color: "#22c55e"; font.pixelSize: 18; font.weight: Font.Bold }
+            Text { text: "✗ " + play.session.errors; color: "#f43f5e"; font.pixelSize: 18; font.weight: Font.Bold }
+            Text { text: play.session.elapsed.toFixed(1) + " " + L.t("secShort"); color: Theme.textSecondary; font.pixelSize: 18 }
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: L.t("numberBondsHint")
+            color: Theme.textSecondary
+            font.pixelSize: 14
+        }
+        Rectangle {
+            objectName: "bondsTarget"
+            width: parent.width
+            height: 96
+            radius: 22
+            color: play.mark === "right" ? "#2222c55e" : play.mark === "wrong" ? "#22f43f5e" : Theme.surface
+            border.width: 2
+            border.color: play.mark === "right" ? "#22c55e" : play.mark === "wrong" ? "#f43f5e" : play.gradient[1]
+            Behavior on color { ColorAnimation { duration: 100 } }
+            Row {
+                anchors.centerIn: parent
+                spacing: 18
+                Text { text: "Σ ="; color: Theme.textSecondary; font.pixelSize: 26; font.weight: Font.Bold; anchors.verticalCenter: parent.verticalCenter }
+                Text { objectName: "bondsTargetValue"; text: play.session.target; color: play.gradient[1]; font.pixelSize: 46; font.weight: Font.Black; anchors.verticalCenter: parent.verticalCenter }
+                Text {
+                    objectName: "bondsSum"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "(" + play.session.selectedSum + ")"
+                    color: play.session.selectedSum === play.session.target ? "#22c55e" : Theme.textSecondary
+                    font.pixelSize: 24
+                    font.weight: Font.Bold
+                }
+            }
+        }
+        Flow {
+            id: chips
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width, 6 * 60 + 5 * 12)
+            spacing: 12
+            Repeater {
+                // By count, so a tap redraws the chips in place.
+                model: play.session.chips.length
+                delegate: Rectangle {
+                    id: chip
+                    required property int index
+                    readonly property var info: play.session.chips[index] || ({ value: 0, selected: false })
+                    objectName: "chip_" + index
+                    width: 60
+                    height: 60
+                    radius: 30
+                    color: chip.info.selected ? play.gradient[1] : Theme.surface
+                    border.color: chip.info.selected ? play.gradient[0] : Theme.border
+                    border.width: chip.info.selected ? 3 : 1
+                    opacity: play.mark !== "" ? 0.7 : 1
+                    scale: press.pressed ? 0.9 : 1
+                    Behavior on scale { NumberAnimation { duration: 60 } }
+                    Text {
+                        anchors.centerIn: parent
+                        text: chip.info.value
+                        color: chip.info.selected ? "#ffffff" : Theme.text
+                        font.pixelSize: 22
+                        font.weight: Font.Bold
+                    }
+                    MouseArea {
+                        id: press
+                        anchors.fill: parent
+                        enabled: play.mark === ""
+                        onClicked: play.session.toggle(chip.index)
+                    }
+                }
+            }
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 12
+            JuicyButton {
+                objectName: "bondsClear"
+                width: 150
+                height: 54
+                label: L.t("clearBtn")
+                colors: [Theme.surface, Theme.surface]
+                tint: Theme.text
+                onPress: play.session.clear()
+            }
+            JuicyButton {
+                objectName: "bondsCheck"
+                width: 190
+                height: 54
+                label: L.t("validateBtn")
+                glyph: "checkmark"
+                colors: play.gradient
+                onPress: play.session.check()
+            }
+        }
+    }
+}
