@@ -344,7 +344,7 @@ TEST_F(Screens, EveryCatalogueRouteOpensItsScreenOrComingSoon)
         settle();
     }
     // Back from a coming-soon screen opened directly goes home.
-    host.router()->reset("/games/story-recall");
+    host.router()->reset("/games/visual-search");
     settle();
     click("introBack");
     settle();
