@@ -2,5 +2,8 @@
 #include <QRandomGenerator>
 
 namespace kelvara {
-double SystemRandom::next() { return QRandomGenerator::global()->generateDouble(); }
+double SystemRandom::next()
+{
+    return m_seeded ? m_generator.generateDouble() : QRandomGenerator::global()->generateDouble();
+}
 } // namespace kelvara

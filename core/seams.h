@@ -1,4 +1,5 @@
 #pragma once
+#include <QRandomGenerator>
 // Small interfaces through which the logic reaches time, randomness and
 // timers. Production binds them to Qt; tests bind them to virtual time and a
 // scripted random source.
@@ -65,6 +66,16 @@ private:
 class SystemRandom final : public RandomSource {
 public:
     double next() override;
+    // From now on a repeatable sequence (tests comparing two plays).
+    void seed(quint32 seed)
+    {
+        m_seeded = true;
+        m_generator.seed(seed);
+    }
+
+private:
+    bool m_seeded = false;
+    QRandomGenerator m_generator;
 };
 
 } // namespace kelvara

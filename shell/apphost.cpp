@@ -64,6 +64,8 @@ QString DataHost::startLanguageFor(const QString &requested) const
     return startLanguage(stored.value.value_or(QString()), QLocale::system().name());
 }
 
+void DataHost::seedRandom(quint32 seed) { m_random->seed(seed); }
+
 void DataHost::useVirtualTime()
 {
     m_virtualTime = std::make_unique<VirtualTime>();
@@ -290,6 +292,8 @@ bool AppHost::start(const HostOptions &o, QString *error)
     ctx.darkOverride = o.dark;
     if (o.virtualTime)
         m_data.useVirtualTime();
+    if (o.randomSeed)
+        m_data.seedRandom(*o.randomSeed);
 
     installFonts();
     QQuickStyle::setStyle(QStringLiteral("Basic"));

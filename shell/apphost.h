@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // One run of the program: the data folder and its store, the services, the
 // QML engine and the window.
 #include "appcontext.h"
@@ -51,6 +52,8 @@ struct HostOptions {
     // The games' clock and timers run virtually: demonstrations play a
     // whole run at once with the times a real play would have.
     bool virtualTime = false;
+    // Draws a repeatable sequence from this seed (tests comparing plays).
+    std::optional<quint32> randomSeed;
 };
 
 // The per-user data folder, named after the application identifier.
@@ -79,6 +82,8 @@ public:
     QString startLanguageFor(const QString &requested) const;
     // Switches the games to virtual time (before the interface loads).
     void useVirtualTime();
+    // The program's random source draws a repeatable sequence.
+    void seedRandom(quint32 seed);
     QString dataDir() const { return m_dataDir; }
     // After a restore: tokens, sound settings and the active profile are
     // read again, and the interface is told.

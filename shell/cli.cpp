@@ -81,8 +81,9 @@ void addOptions(QCommandLineParser &p)
          QStringLiteral("WxH")},
         {QStringLiteral("click"),
          QStringLiteral("Before the screenshot, press these items in turn (object names, comma-separated; "
-                        "@start starts a play with the current settings, @solve plays the running "
-                        "game to its end, @wait:MS lets MS milliseconds of the games' clock pass)."),
+                        "@start starts a play with the current settings, @step makes one demonstration "
+                        "move, @solve plays the running game to its end, @wait:MS lets MS milliseconds of the games' "
+                        "clock pass)."),
          QStringLiteral("NAMES")},
         {QStringLiteral("virtual-time"),
          QStringLiteral("Run the games' clock and timers virtually, so that @solve plays a whole "
@@ -233,7 +234,8 @@ void click(QQuickWindow *w, const QPointF &scene)
 }
 
 // Presses a named item of the window as a pointer would, starts a play
-// ("@start") or plays the running game to its end ("@solve").
+// ("@start"), makes one demonstration move ("@step") or plays the running
+// game to its end ("@solve").
 bool performAction(QQuickWindow *w, const QString &name, QString *problem)
 {
     if (!w) {
@@ -257,7 +259,7 @@ bool performAction(QQuickWindow *w, const QString &name, QString *problem)
         }
         return true;
     }
-    if (name == QLatin1String("@start") || name == QLatin1String("@solve")) {
+    if (name == QLatin1String("@start") || name == QLatin1String("@solve") || name == QLatin1String("@step")) {
         GameSession *g = GameSession::find(w->contentItem());
         if (!g) {
             *problem = QStringLiteral("no game on this screen");
@@ -274,6 +276,13 @@ bool performAction(QQuickWindow *w, const QString &name, QString *problem)
         if (g->phase() != GameSession::Playing) {
             *problem = QStringLiteral("no play is running");
             return false;
+        }
+        if (name == QLatin1String("@step")) {
+            if (!g->demoStep()) {
+                *problem = QStringLiteral("the game has no move to make now");
+                return false;
+            }
+            return true;
         }
         if (!g->playToEnd()) {
             *problem = QStringLiteral("the game could not be played to its end");

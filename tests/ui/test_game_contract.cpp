@@ -45,6 +45,8 @@ struct OpenGame {
         o.language = QStringLiteral("en");
         o.windowSize = QSize(1000, 800);
         o.virtualTime = true;
+        // Every play of a game draws the same (a letter, a story).
+        o.randomSeed = 7;
         QString e;
         ASSERT_TRUE(host.start(o, &e)) << e.toStdString();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window()));
