@@ -29,11 +29,11 @@ QList<Option> targetLanguageRow(const QString &base, const QString &target)
     return out;
 }
 
-QList<Option> countRow(const QList<int> &counts, int current)
+QList<Option> countRow(const QList<int> &counts, int current, const QString &unit)
 {
     QList<Option> out;
     for (int n : counts)
-        out.append({QString::number(n), {}, QString::number(n), {}, true, false, current == n});
+        out.append({QString::number(n), {}, QString::number(n) + unit, {}, true, false, current == n});
     return out;
 }
 

@@ -25,8 +25,9 @@ bool isDifficultyId(const QString &id);
 // The target languages of a vocabulary game: every interface language but
 // the base, by its own name, with the one the game would use chosen.
 QList<Option> targetLanguageRow(const QString &base, const QString &target);
-// A row of counts shown as numbers with `current` chosen.
-QList<Option> countRow(const QList<int> &counts, int current);
+// A row of counts shown as numbers (followed by a unit, such as the
+// seconds' "s") with `current` chosen.
+QList<Option> countRow(const QList<int> &counts, int current, const QString &unit = {});
 
 class OptionModel : public QAbstractListModel {
     Q_OBJECT

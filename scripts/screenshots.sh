@@ -191,6 +191,26 @@ for lang in ${LANGS:-ru zh hi}; do
       --virtual-time $flag
     shot "anagrams-play-$lang-$theme" "$lang" --route "/games/anagrams?wu=1&length=7" --click tile_0,tile_1,anagramHintButton \
       --virtual-time $flag
+    # Typed answers and speed.
+    for game in math-sprint counter number-bonds sdmt trail-making story-recall phonemic-fluency; do
+      shot "$game-config-$lang-$theme" "$lang" --route "/games/$game" --click introStart $flag
+      shot "$game-result-$lang-$theme" "$lang" --route "/games/$game" --click introStart,configStart,@solve --virtual-time $flag
+    done
+    shot "math-sprint-play-$lang-$theme" "$lang" --route "/games/math-sprint?wu=1&diff=medium" --click @wait:1200,@step \
+      --virtual-time $flag
+    shot "counter-play-$lang-$theme" "$lang" --route /games/counter --click introStart,size_6x6,configStart,cell_0 --virtual-time $flag
+    shot "number-bonds-play-$lang-$theme" "$lang" --route "/games/number-bonds?wu=1" --click chip_0,chip_1 --virtual-time $flag
+    shot "sdmt-play-$lang-$theme" "$lang" --route "/games/sdmt?wu=1" --click @wait:1500,@step --virtual-time $flag
+    shot "trail-making-play-$lang-$theme" "$lang" --route "/games/trail-making?wu=1" --click @wait:900,@step,@step,@step \
+      --virtual-time $flag
+    shot "story-recall-read-$lang-$theme" "$lang" --route /games/story-recall --click introStart,configStart,@wait:3000 \
+      --virtual-time $flag
+    shot "story-recall-distractor-$lang-$theme" "$lang" --route /games/story-recall \
+      --click introStart,configStart,@wait:36000 --virtual-time $flag
+    shot "story-recall-recall-$lang-$theme" "$lang" --route /games/story-recall \
+      --click introStart,configStart,@wait:36000,storyReady --virtual-time $flag
+    shot "phonemic-fluency-play-$lang-$theme" "$lang" --route "/games/phonemic-fluency?wu=1" \
+      --click @wait:2000,@step,@wait:3000,@step,@step --virtual-time $flag
   done
 done
 echo "Screenshots in $OUT"

@@ -45,10 +45,7 @@ void FluencySession::ready()
 void FluencySession::refresh()
 {
     const QString unit = services().language ? services().language->text(QStringLiteral("secShort")) : QString();
-    QList<Option> durations;
-    for (int n : kDurations)
-        durations.append({QString::number(n), {}, QString::number(n) + unit, {}, true, false, n == m_duration});
-    m_durations.setOptions(durations);
+    m_durations.setOptions(countRow(kDurations, m_duration, unit));
     QList<Option> letters;
     const QString offered = set().letters.left(8);
     if (!offered.contains(m_chosen))

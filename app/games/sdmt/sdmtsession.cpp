@@ -27,10 +27,7 @@ void SdmtSession::ready()
 void SdmtSession::refresh()
 {
     const QString unit = services().language ? services().language->text(QStringLiteral("secShort")) : QString();
-    QList<Option> durations;
-    for (int n : kDurations)
-        durations.append({QString::number(n), {}, QString::number(n) + unit, {}, true, false, n == m_duration});
-    m_durations.setOptions(durations);
+    m_durations.setOptions(countRow(kDurations, m_duration, unit));
     emit stateChanged();
 }
 
