@@ -149,6 +149,19 @@ void GameSession::setPhase(Phase p)
     emit phaseChanged();
 }
 
+void GameSession::startClockTicks(std::function<void()> tick)
+{
+    stopClockTicks();
+    m_clockTicks = timers().repeat(100, std::move(tick));
+}
+
+void GameSession::stopClockTicks()
+{
+    if (m_clockTicks >= 0)
+        timers().cancel(m_clockTicks);
+    m_clockTicks = -1;
+}
+
 TimerHost &GameSession::timers()
 {
     if (!m_timers)

@@ -149,6 +149,10 @@ protected:
 
     TimerHost &timers();
     MonotonicClock &clock();
+    // A running clock on screen: `tick` every 100 ms until stopped (or the
+    // screen is left); starting again replaces the earlier one.
+    void startClockTicks(std::function<void()> tick);
+    void stopClockTicks();
     RandomSource &random();
     const GameServices &services() const { return m_services; }
     QString language() const;
@@ -172,6 +176,7 @@ private:
     void cancelTimers();
     GameServices m_services;
     std::unique_ptr<TimerHost> m_timers;
+    int m_clockTicks = -1;
     bool m_attached = false;
     Phase m_phase = Intro;
     QString m_gameId;

@@ -29,7 +29,7 @@ void StudySession::beginPlay()
     m_stage = Stage::Memorize;
     m_startMs = clock().nowMs();
     m_stopMs = -1;
-    m_tick = timers().repeat(100, [this] { emit clockChanged(); });
+    startClockTicks([this] { emit clockChanged(); });
     emit stageChanged();
     emit clockChanged();
     emit boardChanged();
@@ -37,9 +37,7 @@ void StudySession::beginPlay()
 
 void StudySession::abandonPlay()
 {
-    if (m_tick >= 0)
-        timers().cancel(m_tick);
-    m_tick = -1;
+    stopClockTicks();
     m_stage = Stage::None;
     emit stageChanged();
 }
@@ -49,9 +47,7 @@ void StudySession::check()
     if (phase() != Playing || m_stage != Stage::Memorize)
         return;
     m_stopMs = responseTimeMs();
-    if (m_tick >= 0)
-        timers().cancel(m_tick);
-    m_tick = -1;
+    stopClockTicks();
     beginReconstruction();
     m_stage = Stage::Check;
     emit stageChanged();

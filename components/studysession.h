@@ -62,7 +62,6 @@ private:
     Stage m_stage = Stage::None;
     qint64 m_startMs = 0;
     qint64 m_stopMs = -1;
-    int m_tick = -1;
 };
 
 } // namespace kelvara

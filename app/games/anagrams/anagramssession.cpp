@@ -78,7 +78,7 @@ void AnagramsSession::beginPlay()
     m_engine.emplace(timers(), clock(), random());
     m_engine->start(currentPool(), m_hintsOn,
                     {[this] { emit wordChanged(); }, [this] { emit placed(); }, [this] { ended(); }});
-    m_tick = timers().repeat(100, [this] { emit elapsedChanged(); });
+    startClockTicks([this] { emit elapsedChanged(); });
     emit wordChanged();
 }
 
@@ -86,9 +86,7 @@ void AnagramsSession::abandonPlay()
 {
     if (m_engine)
         m_engine->cancel();
-    if (m_tick >= 0)
-        timers().cancel(m_tick);
-    m_tick = -1;
+    stopClockTicks();
 }
 
 QVariantList AnagramsSession::tiles() const
@@ -171,9 +169,7 @@ bool AnagramsSession::demoStep()
 
 void AnagramsSession::ended()
 {
-    if (m_tick >= 0)
-        timers().cancel(m_tick);
-    m_tick = -1;
+    stopClockTicks();
     emit wordChanged();
     emit elapsedChanged();
     GameRecord r;

@@ -80,7 +80,6 @@ private:
     int m_length = 4;
     QString m_theme = QStringLiteral("all");
     bool m_hintsOn = true;
-    int m_tick = -1;
     std::optional<anagram::Engine> m_engine;
     OptionModel m_lengths, m_themes, m_hintRow;
 };

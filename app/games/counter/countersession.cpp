@@ -44,7 +44,7 @@ void CounterSession::beginPlay()
     m_engine.emplace(timers(), clock(), random());
     m_engine->start(
         m_size, [this] { emit stateChanged(); }, [this] { ended(); });
-    m_tick = timers().repeat(100, [this] { emit elapsedChanged(); });
+    startClockTicks([this] { emit elapsedChanged(); });
     emit stateChanged();
 }
 
@@ -52,9 +52,7 @@ void CounterSession::abandonPlay()
 {
     if (m_engine)
         m_engine->cancel();
-    if (m_tick >= 0)
-        timers().cancel(m_tick);
-    m_tick = -1;
+    stopClockTicks();
 }
 
 void CounterSession::tap(int cell)
@@ -87,9 +85,7 @@ bool CounterSession::demoStep()
 
 void CounterSession::ended()
 {
-    if (m_tick >= 0)
-        timers().cancel(m_tick);
-    m_tick = -1;
+    stopClockTicks();
     emit stateChanged();
     emit elapsedChanged();
     GameRecord r;

@@ -54,7 +54,6 @@ private:
     void refresh();
     void ended();
     int m_size = 3;
-    int m_tick = -1;
     std::optional<counter::Engine> m_engine;
     OptionModel m_sizes;
 };

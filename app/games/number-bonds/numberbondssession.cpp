@@ -55,7 +55,7 @@ void NumberBondsSession::beginPlay()
     m_engine.emplace(timers(), clock(), random());
     m_engine->start(
         m_difficulty, m_rounds, [this] { emit stateChanged(); }, [this] { ended(); });
-    m_tick = timers().repeat(100, [this] { emit elapsedChanged(); });
+    startClockTicks([this] { emit elapsedChanged(); });
     emit stateChanged();
 }
 
@@ -63,9 +63,7 @@ void NumberBondsSession::abandonPlay()
 {
     if (m_engine)
         m_engine->cancel();
-    if (m_tick >= 0)
-        timers().cancel(m_tick);
-    m_tick = -1;
+    stopClockTicks();
 }
 
 void NumberBondsSession::toggle(int chip)
@@ -118,9 +116,7 @@ bool NumberBondsSession::demoStep()
 
 void NumberBondsSession::ended()
 {
-    if (m_tick >= 0)
-        timers().cancel(m_tick);
-    m_tick = -1;
+    stopClockTicks();
     emit stateChanged();
     emit elapsedChanged();
     GameRecord r;

@@ -59,7 +59,6 @@ private:
     void ended();
     QString m_difficulty = QStringLiteral("medium");
     int m_rounds = 8;
-    int m_tick = -1;
     std::optional<bonds::Engine> m_engine;
     OptionModel m_difficulties, m_roundCounts;
 };

@@ -74,7 +74,7 @@ void TrailSession::beginPlay()
     m_engine->start(
         trail::place(trail::labels(m_versionA, m_count, letters), m_canvas, random()), [this] { emit stateChanged(); },
         [this] { ended(); });
-    m_tick = timers().repeat(100, [this] { emit elapsedChanged(); });
+    startClockTicks([this] { emit elapsedChanged(); });
     emit stateChanged();
 }
 
@@ -82,9 +82,7 @@ void TrailSession::abandonPlay()
 {
     if (m_engine)
         m_engine->cancel();
-    if (m_tick >= 0)
-        timers().cancel(m_tick);
-    m_tick = -1;
+    stopClockTicks();
 }
 
 void TrailSession::tap(int circle)
@@ -129,9 +127,7 @@ bool TrailSession::demoStep()
 
 void TrailSession::ended()
 {
-    if (m_tick >= 0)
-        timers().cancel(m_tick);
-    m_tick = -1;
+    stopClockTicks();
     emit stateChanged();
     emit elapsedChanged();
     const double elapsed = m_engine->elapsedSeconds();

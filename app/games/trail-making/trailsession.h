@@ -59,7 +59,6 @@ private:
     bool m_versionA = false;
     int m_count = 8;
     QSizeF m_canvas{600, 460};
-    int m_tick = -1;
     std::optional<trail::Engine> m_engine;
     OptionModel m_versions, m_counts;
 };
