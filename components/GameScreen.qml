@@ -13,6 +13,11 @@ FocusScope {
     required property GameSession session
     property Component configPage
     property Component playPage
+    // The result card's picture, title key and line beneath (a key; none
+    // when empty).
+    property string resultGlyph: "trophy"
+    property string resultTitleKey: "complete"
+    property string resultSubtitleKey: ""
     readonly property var gradient: session.gradient
     // The accent of choices and figures: the game's first colour.
     readonly property color accent: gradient[0]
@@ -69,7 +74,8 @@ FocusScope {
         fill: true
         active: screen.session.phase === GameSession.Result
         component: resultPage
-        initial: ({ session: screen.session })
+        initial: ({ session: screen.session, glyph: screen.resultGlyph, title: L.t(screen.resultTitleKey),
+                    subtitle: screen.resultSubtitleKey !== "" ? L.t(screen.resultSubtitleKey) : "" })
     }
 
     Component {

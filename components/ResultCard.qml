@@ -10,6 +10,10 @@ Item {
     property var figures: []   // [{labelKey, value, unitKey}]
     property int tokens: 0
     property var gradient: ["#667eea", "#764ba2"]
+    // The card's picture, title and an optional line beneath it.
+    property string glyph: "trophy"
+    property string title: L.t("complete")
+    property string subtitle: ""
     // Trials kept beside the saved session (0: no such record) and the
     // outcome of saving them to a file.
     property int trials: 0
@@ -49,7 +53,7 @@ Item {
                     height: 84
                     radius: 42
                     color: root.darkText ? Qt.rgba(0, 0, 0, 0.08) : Qt.rgba(1, 1, 1, 0.2)
-                    Icon { anchors.centerIn: parent; name: "trophy"; color: root.darkText ? "#1a1a1a" : "#ffd54a"; size: 48 }
+                    Icon { anchors.centerIn: parent; name: root.glyph; color: root.darkText ? "#1a1a1a" : "#ffd54a"; size: 48 }
                     SequentialAnimation on scale {
                         running: true
                         NumberAnimation { from: 0.4; to: 1.15; duration: 260; easing.type: Easing.OutBack }
@@ -60,10 +64,21 @@ Item {
                     objectName: "resultTitle"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: L.t("complete")
+                    text: root.title
                     color: root.textColor
                     font.pixelSize: 32
                     font.weight: Font.Black
+                    wrapMode: Text.WordWrap
+                }
+                Text {
+                    objectName: "resultSubtitle"
+                    visible: root.subtitle !== ""
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: root.subtitle
+                    color: root.labelColor
+                    font.pixelSize: 16
+                    wrapMode: Text.WordWrap
                 }
                 Item { width: 1; height: 6 }
                 Row {

@@ -211,6 +211,16 @@ for lang in ${LANGS:-ru zh hi}; do
       --click introStart,configStart,@wait:36000,storyReady --virtual-time $flag
     shot "phonemic-fluency-play-$lang-$theme" "$lang" --route "/games/phonemic-fluency?wu=1" \
       --click @wait:2000,@step,@wait:3000,@step,@step --virtual-time $flag
+    # Proofreading and eye gymnastics.
+    for game in proofreading eye-gym; do
+      shot "$game-config-$lang-$theme" "$lang" --route "/games/$game" --click introStart $flag
+      shot "$game-result-$lang-$theme" "$lang" --route "/games/$game" --click introStart,configStart,@solve --virtual-time $flag
+    done
+    shot "proofreading-play-$lang-$theme" "$lang" --route "/games/proofreading?wu=1" \
+      --click @wait:2400,@step,@step,@step,cell_0,cell_1 --virtual-time $flag
+    shot "eye-gym-circle-$lang-$theme" "$lang" --route "/games/eye-gym?wu=1" --click @wait:63500 --virtual-time $flag
+    shot "eye-gym-focus-$lang-$theme" "$lang" --route "/games/eye-gym?wu=1" --click @wait:110000 --virtual-time $flag
+    shot "eye-gym-palming-$lang-$theme" "$lang" --route "/games/eye-gym?wu=1" --click @wait:150000 --virtual-time $flag
   done
 done
 echo "Screenshots in $OUT"

@@ -53,7 +53,7 @@ speedometer-outline sunny-outline swap-horizontal-outline sync-outline
 trending-up-outline wallet-outline document-text-outline bar-chart-outline
 clipboard-outline copy-outline folder-open-outline save-outline chevron-back
 close-circle arrow-forward arrow-up arrow-down information-circle-outline color-palette
-download-outline keypad resize text leaf cloud flower snow water
+download-outline keypad resize text leaf cloud flower snow water telescope
 """.split()
 
 BLACK = "#000000"

@@ -331,8 +331,7 @@ TEST_F(Screens, EveryCatalogueRouteOpensItsScreenOrComingSoon)
 {
     open("/");
     for (const QString &route :
-         {QStringLiteral("/games/proofreading"), QStringLiteral("/games/pattern"), QStringLiteral("/games/sudoku"),
-          QStringLiteral("/games/eye-gym"), QStringLiteral("/games/rmet")}) {
+         {QStringLiteral("/games/pattern"), QStringLiteral("/games/sudoku"), QStringLiteral("/games/rmet")}) {
         SCOPED_TRACE(route.toStdString());
         host.router()->push(route);
         settle();
