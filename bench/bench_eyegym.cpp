@@ -7,6 +7,7 @@
 //   bench_eyegym
 #include "components/gamesession.h"
 #include "components/optionmodel.h"
+#include "percentiles.h"
 #include "shell/apphost.h"
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -20,25 +21,10 @@
 #include <cstdio>
 
 using namespace kelvara;
+using bench::percentile;
+using bench::report;
 
 namespace {
-double percentile(QList<double> v, double p)
-{
-    if (v.isEmpty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const double rank = p / 100.0 * double(v.size() - 1);
-    const auto lo = qsizetype(std::floor(rank));
-    const auto hi = qsizetype(std::ceil(rank));
-    return v[lo] + (v[hi] - v[lo]) * (rank - double(lo));
-}
-
-void report(const char *what, const QList<double> &v)
-{
-    std::printf("%-30s n=%-5lld p50 %7.3f ms   p99 %7.3f ms   max %7.3f ms\n", what, static_cast<long long>(v.size()),
-                percentile(v, 50), percentile(v, 99), v.isEmpty() ? 0.0 : *std::max_element(v.begin(), v.end()));
-}
-
 QQuickItem *findItem(QQuickItem *root, const QString &name)
 {
     if (!root)

@@ -8,6 +8,7 @@
 //   bench_timing [TIMERS]        TIMERS=2000 by default
 #include "core/qttimerhost.h"
 #include "core/rtkit.h"
+#include "percentiles.h"
 #include "shell/rttiming.h"
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -22,25 +23,10 @@
 #include <thread>
 
 using namespace kelvara;
+using bench::percentile;
+using bench::report;
 
 namespace {
-double percentile(QList<double> v, double p)
-{
-    if (v.isEmpty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const double rank = p / 100.0 * double(v.size() - 1);
-    const auto lo = qsizetype(std::floor(rank));
-    const auto hi = qsizetype(std::ceil(rank));
-    return v[lo] + (v[hi] - v[lo]) * (rank - double(lo));
-}
-
-void report(const char *what, const QList<double> &v)
-{
-    std::printf("%-38s n=%-5lld p50 %7.3f ms   p99 %7.3f ms   max %7.3f ms\n", what, static_cast<long long>(v.size()),
-                percentile(v, 50), percentile(v, 99), v.isEmpty() ? 0.0 : *std::max_element(v.begin(), v.end()));
-}
-
 // Keeps one core busy for as long as it lives.
 struct Burner {
     std::atomic<bool> stop{false};
