@@ -14,23 +14,16 @@ Item {
     readonly property int n: session.grid
     readonly property real side: Math.max(160, Math.min(play.width - 32, play.height - 300, 520))
     // The keyboard's framed cell.
-    property int cursor: 0
+    property alias cursor: keys.cell
+    GridCursor {
+        id: keys
+        columns: play.n
+        count: play.n * play.n
+        onActivated: (cell) => play.session.tap(cell)
+    }
     focus: true
     Component.onCompleted: forceActiveFocus()
-    Keys.onPressed: (event) => {
-        if (event.isAutoRepeat && (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter))
-            return
-        const r = Math.floor(play.cursor / play.n), c = play.cursor % play.n
-        if (event.key === Qt.Key_Left) play.cursor = r * play.n + Math.max(0, c - 1)
-        else if (event.key === Qt.Key_Right) play.cursor = r * play.n + Math.min(play.n - 1, c + 1)
-        else if (event.key === Qt.Key_Up) play.cursor = Math.max(0, r - 1) * play.n + c
-        else if (event.key === Qt.Key_Down) play.cursor = Math.min(play.n - 1, r + 1) * play.n + c
-        else if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
-            play.session.tap(play.cursor)
-        else
-            return
-        event.accepted = true
-    }
+    Keys.onPressed: (event) => { if (keys.handle(event)) event.accepted = true }
 
     Column {
         id: column
