@@ -82,8 +82,6 @@ public:
     QString startLanguageFor(const QString &requested) const;
     // Switches the games to virtual time (before the interface loads).
     void useVirtualTime();
-    // The games' virtual clock, or null when they run on the real one.
-    VirtualTime *virtualTime() const { return m_virtualTime.get(); }
     // The program's random source draws a repeatable sequence.
     void seedRandom(quint32 seed);
     QString dataDir() const { return m_dataDir; }

@@ -343,7 +343,7 @@ TEST_F(Screens, EveryCatalogueRouteOpensItsScreenOrComingSoon)
         settle();
     }
     // Back from a coming-soon screen opened directly goes home.
-    host.router()->reset("/games/visual-search");
+    host.router()->reset("/games/pattern");
     settle();
     click("introBack");
     settle();

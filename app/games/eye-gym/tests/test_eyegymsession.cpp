@@ -100,7 +100,7 @@ TEST_F(EyeGymScreen, TheDotFollowsTheClockFrameByFrameAndTheEndCardSaysSo)
     click("introStart");
     click("configStart");
     ASSERT_EQ(g->phase(), GameSession::Playing);
-    kelvara::VirtualTime *time = host.data().virtualTime();
+    kelvara::VirtualTime *time = gameClock();
     ASSERT_TRUE(time);
     time->advance(61000);
     QQuickItem *dot = waitItem("eyeDot");

@@ -57,7 +57,7 @@ TEST_F(MatrixScreen, TapsByPointerAndByKeys)
     click("configStart");
     ASSERT_EQ(g->phase(), GameSession::Playing);
     EXPECT_EQ(item("matrixHint")->property("text").toString(), "Memorise the cells!");
-    host.data().virtualTime()->advance(1420);
+    gameClock()->advance(1420);
     ASSERT_TRUE(QTest::qWaitFor([&] { return g->stage() == "input"; }));
     const QList<int> t = g->engine()->targets();
     click("cell_" + QString::number(t[0]));
