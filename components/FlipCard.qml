@@ -3,15 +3,16 @@ import QtQuick.Controls
 import Kelvara
 
 // Two faces turned about the vertical axis: the back shows while `flipped`
-// is false, the front while it is true.
+// is false, the front while it is true. The faces are the items given as
+// `backContent` and `frontContent` (each filling the card).
 AbstractButton {
     id: root
     property real size: 80
     property bool flipped: false
     property bool matched: false
     property bool disabled: false
-    property Component back
-    property Component front
+    property alias backContent: backFace.data
+    property alias frontContent: frontFace.data
     property real radius: 12
     property bool _shown: false
     signal press()
@@ -29,16 +30,16 @@ AbstractButton {
     scale: hovered && !disabled ? 1.06 : 1
     Behavior on scale { NumberAnimation { duration: 120 } }
 
-    Loader {
+    Item {
+        id: backFace
         anchors.fill: parent
-        sourceComponent: root.back
         visible: root.angle < 90
         opacity: root.matched ? 0.55 : 1
         transform: Rotation { origin.x: root.width / 2; origin.y: root.height / 2; axis { x: 0; y: 1; z: 0 } angle: root.angle }
     }
-    Loader {
+    Item {
+        id: frontFace
         anchors.fill: parent
-        sourceComponent: root.front
         visible: root.angle >= 90
         opacity: root.matched ? 0.55 : 1
         transform: Rotation { origin.x: root.width / 2; origin.y: root.height / 2; axis { x: 0; y: 1; z: 0 } angle: root.angle + 180 }

@@ -32,7 +32,8 @@ Flickable {
         JuicyButton {
             objectName: "configStart"
             width: parent.width
-            label: L.t("start")
+            readonly property var custom: root.session.startLabel
+            label: custom.key ? L.tf(custom.key, custom.values) : L.t("start")
             glyph: "play"
             colors: root.session.gradient
             tint: Theme.useDarkText(root.session.gradient) ? "#3f2b96" : "#ffffff"

@@ -253,18 +253,26 @@ void GameSession::finish(const GameRecord &record, const QList<ResultFigure> &fi
         return;
     cancelTimers();
     m_saved = true;
-    const QJsonObject stored = record.toJson(m_gameId);
     m_figures.clear();
     for (const ResultFigure &f : figures)
         m_figures.append(f.toMap());
-    m_tokens = 0;
+    m_tokens = store(record, trials);
+    // The play may have opened a level: the next configuration offers it.
+    loadLevels();
+    emit resultChanged();
+    setPhase(Result);
+}
+
+int GameSession::store(const GameRecord &record, const QList<rt::TrialRow> &trials)
+{
+    int tokens = 0;
     m_savedId.clear();
     m_trialsSaved = 0;
     try {
         if (m_services.sessions) {
             // The tokens shown are those the save credited for the record
             // as it was stored.
-            const QJsonObject saved = m_services.sessions->saveSession(stored, &m_tokens);
+            const QJsonObject saved = m_services.sessions->saveSession(record.toJson(m_gameId), &tokens);
             m_savedId = saved.value(QStringLiteral("id")).toString();
             m_savedAt = saved.value(QStringLiteral("timestamp")).toString();
             if (!trials.isEmpty() && m_services.sessions->saveTrials(m_savedId, rt::trialsToJson(trials)))
@@ -273,10 +281,16 @@ void GameSession::finish(const GameRecord &record, const QList<ResultFigure> &fi
     } catch (const std::exception &e) {
         log::warn(QStringLiteral("Error saving session:"), QString::fromStdString(e.what()));
     }
-    // The play may have opened a level: the next configuration offers it.
+    return tokens;
+}
+
+int GameSession::saveStage(const GameRecord &record, const QList<rt::TrialRow> &trials)
+{
+    if (m_phase != Playing)
+        return 0;
+    const int tokens = store(record, trials);
     loadLevels();
-    emit resultChanged();
-    setPhase(Result);
+    return tokens;
 }
 
 QVariantMap GameSession::exportTrials(const QString &target)

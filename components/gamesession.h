@@ -45,6 +45,9 @@ class GameSession : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QStringList gradient READ gradient NOTIFY gameChanged)
     Q_PROPERTY(bool isPreset READ isPreset NOTIFY gameChanged)
     Q_PROPERTY(bool restartable READ restartable CONSTANT)
+    // The start button's text as {key, values} for the dictionary; empty
+    // for the usual "start".
+    Q_PROPERTY(QVariantMap startLabel READ startLabel NOTIFY startLabelChanged)
     Q_PROPERTY(QString nextLevelHint READ nextLevelHint NOTIFY levelsChanged)
     Q_PROPERTY(QVariantList resultFigures READ resultFigures NOTIFY resultChanged)
     Q_PROPERTY(int tokensCredited READ tokensCredited NOTIFY resultChanged)
@@ -70,6 +73,7 @@ public:
     QStringList gradient() const;
     bool isPreset() const { return m_preset; }
     virtual bool restartable() const { return true; }
+    virtual QVariantMap startLabel() const { return {}; }
     // The game types its records are stored under: its own id, unless the
     // screen runs several games.
     virtual QStringList recordTypes() const { return {m_gameId}; }
@@ -121,6 +125,7 @@ signals:
     void gameChanged();
     void levelsChanged();
     void resultChanged();
+    void startLabelChanged();
     // The screen is being left (the router goes back or home).
     void leaveRequested();
 
@@ -138,6 +143,9 @@ protected:
     void finish(const GameRecord &record, const QList<ResultFigure> &figures);
     // The same with the play's per-trial record, kept beside the session.
     void finish(const GameRecord &record, const QList<ResultFigure> &figures, const QList<rt::TrialRow> &trials);
+    // Saves one finished stage of a play that goes on (a level of an
+    // endless game) and returns the tokens it credited; the play stays.
+    int saveStage(const GameRecord &record, const QList<rt::TrialRow> &trials = {});
 
     // Where a stimulus's presentation is stamped (none: at once).
     rt::OnsetSource *onsets() const { return m_services.onsets; }
@@ -173,6 +181,7 @@ protected:
 
 private:
     void setPhase(Phase p);
+    int store(const GameRecord &record, const QList<rt::TrialRow> &trials);
     void cancelTimers();
     GameServices m_services;
     std::unique_ptr<TimerHost> m_timers;

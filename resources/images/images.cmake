@@ -1,7 +1,8 @@
 # Bundles the game pictures as Qt resources, so that the picture of the game
 # with catalogue id <id> is at :/images/game_icons/<id>.svg. The profile
-# badges are at :/images/profile_badges/<id>.svg and the word-mark logos at
-# :/images/logos/logo_<i>.svg.
+# badges are at :/images/profile_badges/<id>.svg, the word-mark logos at
+# :/images/logos/logo_<i>.svg and the twelve pictures of each picture theme
+# at :/images/sprites/<theme>/<NN>-<motif>.svg.
 #
 #   include(resources/images/images.cmake)
 #   kelvara_add_images(kelvara_core)
@@ -16,6 +17,7 @@ function(kelvara_add_images TARGET)
     endif()
     file(GLOB _kelvara_extra_image_files CONFIGURE_DEPENDS
         "${PROJECT_SOURCE_DIR}/resources/images/profile_badges/*.svg"
+        "${PROJECT_SOURCE_DIR}/resources/images/sprites/*/*.svg"
         "${PROJECT_SOURCE_DIR}/resources/images/logos/*.svg")
     list(APPEND _kelvara_image_files ${_kelvara_extra_image_files})
     qt_add_resources(${TARGET} kelvara_images
