@@ -283,8 +283,8 @@ TEST_F(Screens, ControlKitWorksWithoutWarnings)
             TileFace { y: 50; size: 60; Text { anchors.centerIn: parent; text: "7" } }
             FlipCard {
                 id: flip; objectName: "flip"; x: 100; y: 50; size: 80
-                back: Rectangle { color: "#334155" }
-                front: Rectangle { color: "#f59e0b" }
+                backContent: Rectangle { anchors.fill: parent; color: "#334155" }
+                frontContent: Rectangle { anchors.fill: parent; color: "#f59e0b" }
                 onPress: flipped = !flipped
             }
             JuicyPressable { objectName: "pressable"; x: 200; y: 50; width: 80; height: 40; onPress: presses++
@@ -331,7 +331,7 @@ TEST_F(Screens, EveryCatalogueRouteOpensItsScreenOrComingSoon)
 {
     open("/");
     for (const QString &route :
-         {QStringLiteral("/games/pattern"), QStringLiteral("/games/sudoku"), QStringLiteral("/games/rmet")}) {
+         {QStringLiteral("/games/pattern"), QStringLiteral("/games/sudoku"), QStringLiteral("/games/goods-sort")}) {
         SCOPED_TRACE(route.toStdString());
         host.router()->push(route);
         settle();
