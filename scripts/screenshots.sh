@@ -221,6 +221,35 @@ for lang in ${LANGS:-ru zh hi}; do
     shot "eye-gym-circle-$lang-$theme" "$lang" --route "/games/eye-gym?wu=1" --click @wait:63500 --virtual-time $flag
     shot "eye-gym-focus-$lang-$theme" "$lang" --route "/games/eye-gym?wu=1" --click @wait:110000 --virtual-time $flag
     shot "eye-gym-palming-$lang-$theme" "$lang" --route "/games/eye-gym?wu=1" --click @wait:150000 --virtual-time $flag
+    # Visual memory and visual search.
+    for game in memory-matrix picture-pairs visual-search find-differences rmet mental-rotation; do
+      shot "$game-config-$lang-$theme" "$lang" --route "/games/$game" --click introStart $flag
+    done
+    for game in memory-matrix visual-search find-differences mental-rotation; do
+      shot "$game-result-$lang-$theme" "$lang" --route "/games/$game?wu=1" --click @solve --virtual-time $flag
+    done
+    shot "picture-pairs-result-$lang-$theme" "$lang" --route "/games/picture-pairs?wu=1" --click @solve --virtual-time $flag
+    shot "rmet-result-$lang-$theme" "$lang" --route /games/rmet --click introStart,trials_9,configStart,@solve \
+      --virtual-time $flag
+    shot "memory-matrix-show-$lang-$theme" "$lang" --route "/games/memory-matrix?wu=1&size=5" --click @wait:500 \
+      --virtual-time $flag
+    shot "memory-matrix-input-$lang-$theme" "$lang" --route "/games/memory-matrix?wu=1&size=4" --click @wait:1500,@step,@step \
+      --virtual-time $flag
+    shot "picture-pairs-preview-$lang-$theme" "$lang" --route "/games/picture-pairs?wu=1&pairsCount=12" --click @wait:500 \
+      --virtual-time $flag
+    shot "picture-pairs-play-$lang-$theme" "$lang" --route "/games/picture-pairs?wu=1&pairsCount=8" \
+      --click @wait:3100,@step,@step,@wait:500,@step --virtual-time $flag
+    shot "picture-pairs-banner-$lang-$theme" "$lang" --route /games/picture-pairs \
+      --click introStart,configStart,@wait:800,@step,@step,@wait:500,@step,@step,@wait:500,@step,@step,@wait:500,@step,@step,@wait:500 \
+      --virtual-time $flag
+    shot "visual-search-play-$lang-$theme" "$lang" --route "/games/visual-search?wu=1&diff=hard" --click @wait:800,@step \
+      --virtual-time $flag
+    shot "find-differences-play-$lang-$theme" "$lang" --route "/games/find-differences?wu=1&diffCount=5" \
+      --click @wait:900,@step,@step --virtual-time $flag
+    shot "rmet-play-$lang-$theme" "$lang" --route /games/rmet --click introStart,configStart,@wait:1500,rmetOption_0 \
+      --virtual-time $flag
+    shot "mental-rotation-play-$lang-$theme" "$lang" --route "/games/mental-rotation?wu=1&diff=medium" \
+      --click @wait:1500,rotationOption_0 --virtual-time $flag
   done
 done
 echo "Screenshots in $OUT"
