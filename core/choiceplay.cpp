@@ -56,4 +56,22 @@ void ChoicePlay::stamp(rt::TrialRow &row, qint64 atMs) const
     row.rtMs = double(std::max<qint64>(0, atMs - m_readyMs));
 }
 
+void OnsetMark::mark()
+{
+    cancel();
+    m_ms = m_clock.nowMs();
+    if (m_onsets)
+        m_stamp = m_onsets->stampNextFrame([this](qint64 at) {
+            m_stamp = 0;
+            m_ms = at;
+        });
+}
+
+void OnsetMark::cancel()
+{
+    if (m_stamp && m_onsets)
+        m_onsets->cancelStamp(m_stamp);
+    m_stamp = 0;
+}
+
 } // namespace kelvara

@@ -60,4 +60,25 @@ private:
     qint64 m_readyMs = 0;
 };
 
+// When a stimulus became visible: the clock's now when it is marked, then
+// the presentation time of the frame that shows it once the window stamps
+// that frame (no onset source: the mark stays).
+class OnsetMark {
+public:
+    OnsetMark(MonotonicClock &clock, rt::OnsetSource *onsets) : m_clock(clock), m_onsets(onsets) {}
+    ~OnsetMark() { cancel(); }
+    OnsetMark(const OnsetMark &) = delete;
+    OnsetMark &operator=(const OnsetMark &) = delete;
+    void mark();
+    // Drops a stamp still pending.
+    void cancel();
+    qint64 ms() const { return m_ms; }
+
+private:
+    MonotonicClock &m_clock;
+    rt::OnsetSource *m_onsets;
+    int m_stamp = 0;
+    qint64 m_ms = 0;
+};
+
 } // namespace kelvara

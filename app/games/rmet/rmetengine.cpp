@@ -17,7 +17,7 @@ QList<Trial> draw(int n, RandomSource &random)
 }
 
 Engine::Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random, rt::OnsetSource *onsets)
-    : m_clock(clock), m_play(&timers, clock), m_random(random), m_onsets(onsets)
+    : m_clock(clock), m_play(&timers, clock), m_random(random), m_onset(clock, onsets)
 {
 }
 
@@ -25,9 +25,7 @@ Engine::~Engine() { cancel(); }
 
 void Engine::cancel()
 {
-    if (m_stamp && m_onsets)
-        m_onsets->cancelStamp(m_stamp);
-    m_stamp = 0;
+    m_onset.cancel();
     m_play.cancel();
 }
 
@@ -55,15 +53,7 @@ void Engine::show()
     m_right = int(words.indexOf(target));
     m_chosen = -1;
     // Timed from the frame that shows the picture, when the window stamps it.
-    m_onsetMs = m_clock.nowMs();
-    if (m_onsets) {
-        if (m_stamp)
-            m_onsets->cancelStamp(m_stamp);
-        m_stamp = m_onsets->stampNextFrame([this](qint64 at) {
-            m_stamp = 0;
-            m_onsetMs = at;
-        });
-    }
+    m_onset.mark();
     m_play.changed();
 }
 
@@ -73,7 +63,7 @@ bool Engine::answer(int option, qint64 atMs)
         return false;
     m_chosen = option;
     const bool right = option == m_right;
-    const qint64 rt = std::max<qint64>(0, atMs - m_onsetMs);
+    const qint64 rt = std::max<qint64>(0, atMs - m_onset.ms());
     rt::TrialRow row;
     row.trial = m_index + 1;
     row.condition = data::rmet::items().value(m_trials[m_index].item).target;
@@ -81,7 +71,7 @@ bool Engine::answer(int option, qint64 atMs)
     row.correctResponse = m_options.value(m_right);
     row.response = m_options.value(option);
     row.correct = right;
-    row.onsetMs = m_onsetMs - m_startMs;
+    row.onsetMs = m_onset.ms() - m_startMs;
     row.rtMs = double(rt);
     m_log.append(row);
     if (right) {

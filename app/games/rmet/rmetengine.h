@@ -51,14 +51,13 @@ private:
     MonotonicClock &m_clock;
     ChoicePlay m_play;
     RandomSource &m_random;
-    rt::OnsetSource *m_onsets;
-    int m_stamp = 0;
+    OnsetMark m_onset;
     QString m_language;
     QList<Trial> m_trials;
     int m_index = 0;
     QStringList m_options;
     int m_right = 0, m_chosen = -1;
-    qint64 m_startMs = 0, m_onsetMs = 0;
+    qint64 m_startMs = 0;
     int m_hits = 0, m_errors = 0;
     QList<qint64> m_rightTimes;
     QList<rt::TrialRow> m_log;

@@ -82,7 +82,7 @@ QList<Item> layout(int n, int targets, Shape target, RandomSource &random)
 }
 
 Engine::Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random, rt::OnsetSource *onsets)
-    : m_clock(clock), m_play(&timers, clock), m_random(random), m_onsets(onsets)
+    : m_clock(clock), m_play(&timers, clock), m_random(random), m_onset(clock, onsets)
 {
 }
 
@@ -90,9 +90,7 @@ Engine::~Engine() { cancel(); }
 
 void Engine::cancel()
 {
-    if (m_stamp && m_onsets)
-        m_onsets->cancelStamp(m_stamp);
-    m_stamp = 0;
+    m_onset.cancel();
     m_play.cancel();
 }
 
@@ -120,15 +118,7 @@ void Engine::beginRound()
     m_items = layout(m_level.items, m_level.targets, m_target, m_random);
     // The round is timed from the frame that shows it, when the window
     // stamps it; from now until then.
-    m_onsetMs = m_clock.nowMs();
-    if (m_onsets) {
-        if (m_stamp)
-            m_onsets->cancelStamp(m_stamp);
-        m_stamp = m_onsets->stampNextFrame([this](qint64 at) {
-            m_stamp = 0;
-            m_onsetMs = at;
-        });
-    }
+    m_onset.mark();
     m_play.changed();
 }
 
@@ -137,7 +127,7 @@ bool Engine::tap(int i, qint64 atMs)
     if (!m_play.running() || m_feedback != Feedback::None || i < 0 || i >= m_items.size() || m_items[i].found)
         return false;
     Item &it = m_items[i];
-    const qint64 rt = std::max<qint64>(0, atMs - m_onsetMs);
+    const qint64 rt = std::max<qint64>(0, atMs - m_onset.ms());
     rt::TrialRow row;
     row.trial = int(m_log.size()) + 1;
     row.condition = QStringLiteral("level %1 · %2 items").arg(m_round).arg(m_items.size());
@@ -145,7 +135,7 @@ bool Engine::tap(int i, qint64 atMs)
     row.correctResponse = shapeId(m_target);
     row.response = shapeId(it.shape);
     row.correct = it.target;
-    row.onsetMs = m_onsetMs - m_startMs;
+    row.onsetMs = m_onset.ms() - m_startMs;
     row.rtMs = double(rt);
     m_log.append(row);
     if (!it.target) {
@@ -182,7 +172,7 @@ double Engine::roundSeconds() const
     if (!m_play.running() && !m_play.ended())
         return 0;
     const qint64 end = m_doneMs >= 0 ? m_doneMs : m_clock.nowMs();
-    return double(std::max<qint64>(0, end - m_onsetMs)) / 1000.0;
+    return double(std::max<qint64>(0, end - m_onset.ms())) / 1000.0;
 }
 
 qint64 Engine::meanRoundMs() const

@@ -78,15 +78,13 @@ private:
     MonotonicClock &m_clock;
     ChoicePlay m_play;
     RandomSource &m_random;
-    rt::OnsetSource *m_onsets;
-    int m_stamp = 0;
+    OnsetMark m_onset;
     QString m_difficulty;
     int m_rounds = 0, m_round = 0;
     Level m_level;
     Shape m_target = Shape::T;
     int m_found = 0, m_hits = 0, m_errors = 0;
     qint64 m_startMs = 0;
-    qint64 m_onsetMs = 0;
     qint64 m_doneMs = -1; // the round's last target, or −1
     Feedback m_feedback = Feedback::None;
     QList<Item> m_items;
