@@ -227,6 +227,7 @@ void Engine::next()
     m_problem = generate(*m_difficulty, m_random);
     m_feedback = -1;
     m_play.ready();
+    m_onset.mark();
     m_play.changed();
 }
 
@@ -244,6 +245,7 @@ bool Engine::answer(int option, qint64 atMs)
     row.correct = right;
     row.outcome = QStringLiteral("angle %1").arg(m_problem.options[m_problem.correct].angleSum);
     m_play.stamp(row, atMs);
+    row.rtMs = double(std::max<qint64>(0, atMs - m_onset.ms()));
     m_log.append(row);
     if (right) {
         ++m_hits;

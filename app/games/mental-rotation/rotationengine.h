@@ -69,10 +69,18 @@ constexpr int kFeedbackMs = 700;
 
 class Engine {
 public:
-    Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random) : m_play(&timers, clock), m_random(random) {}
+    Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random, rt::OnsetSource *onsets = nullptr)
+        : m_play(&timers, clock), m_random(random), m_onset(clock, onsets)
+    {
+    }
     void start(const QString &difficulty, int trials, std::function<void()> changed, std::function<void()> finished);
-    void cancel() { m_play.cancel(); }
-    // Option i at `atMs`; false during the feedback.
+    void cancel()
+    {
+        m_onset.cancel();
+        m_play.cancel();
+    }
+    // Option i at `atMs`, timed from the frame that showed the problem;
+    // false during the feedback.
     bool answer(int option, qint64 atMs);
 
     bool running() const { return m_play.running(); }
@@ -92,6 +100,7 @@ private:
     void next();
     ChoicePlay m_play;
     RandomSource &m_random;
+    OnsetMark m_onset;
     const Difficulty *m_difficulty = nullptr;
     int m_trials = 10, m_trial = 0;
     Problem m_problem;

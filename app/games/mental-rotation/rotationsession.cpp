@@ -89,7 +89,7 @@ QVariantList RotationSession::options() const
 
 void RotationSession::beginPlay()
 {
-    m_engine.emplace(timers(), clock(), random());
+    m_engine.emplace(timers(), clock(), random(), onsets());
     m_engine->start(
         m_difficulty, m_trials, [this] { emit stateChanged(); }, [this] { ended(); });
     startClockTicks([this] { emit clockChanged(); });
