@@ -32,10 +32,7 @@ void SpotSession::ready()
 
 void SpotSession::refreshOptions()
 {
-    QList<Option> counts;
-    for (int k : kCounts)
-        counts.append({QString::number(k), {}, QString::number(k), {}, true, false, k == m_k});
-    m_counts.setOptions(counts);
+    m_counts.setOptions(countRow(kCounts, m_k));
     emit stateChanged();
 }
 

@@ -66,10 +66,7 @@ void RotationSession::refreshOptions()
         rows.append({d.id, {}, label, {}, !locked, locked, d.id == m_difficulty});
     }
     m_difficulties.setOptions(rows);
-    QList<kelvara::Option> counts;
-    for (int n : kTrialChoices)
-        counts.append({QString::number(n), {}, QString::number(n), {}, true, false, n == m_trials});
-    m_trialChoices.setOptions(counts);
+    m_trialChoices.setOptions(countRow(kTrialChoices, m_trials));
     emit stateChanged();
 }
 

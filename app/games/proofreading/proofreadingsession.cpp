@@ -61,13 +61,8 @@ void ProofreadingSession::refreshOptions()
     }
     m_scripts.setOptions(scripts);
     // The default of 14 rows has no button of its own: none is lit then.
-    QList<Option> rows, cols;
-    for (int r : kRowChoices)
-        rows.append({QString::number(r), {}, QString::number(r), {}, true, false, r == m_rows});
-    for (int c : kColumnChoices)
-        cols.append({QString::number(c), {}, QString::number(c), {}, true, false, c == m_cols});
-    m_rowOptions.setOptions(rows);
-    m_columnOptions.setOptions(cols);
+    m_rowOptions.setOptions(countRow(kRowChoices, m_rows));
+    m_columnOptions.setOptions(countRow(kColumnChoices, m_cols));
     emit gridChanged();
 }
 

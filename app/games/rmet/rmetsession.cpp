@@ -14,10 +14,7 @@ RmetSession::RmetSession(QObject *parent) : GameSession(parent)
 
 void RmetSession::refreshOptions()
 {
-    m_trialChoices.setOptions({
-        {QStringLiteral("9"), {}, QStringLiteral("9"), {}, true, false, m_trials == 9},
-        {QStringLiteral("18"), {}, QStringLiteral("18"), {}, true, false, m_trials == 18},
-    });
+    m_trialChoices.setOptions(countRow({9, 18}, m_trials));
     emit stateChanged();
 }
 

@@ -36,10 +36,7 @@ void SearchSession::ready()
 void SearchSession::refreshOptions()
 {
     m_difficulties.setOptions(difficultyRow(m_difficulty));
-    QList<Option> rounds;
-    for (int n : kRoundChoices)
-        rounds.append({QString::number(n), {}, QString::number(n), {}, true, false, n == m_rounds});
-    m_roundChoices.setOptions(rounds);
+    m_roundChoices.setOptions(countRow(kRoundChoices, m_rounds));
     emit stateChanged();
 }
 
