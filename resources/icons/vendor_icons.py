@@ -54,7 +54,7 @@ trending-up-outline wallet-outline document-text-outline bar-chart-outline
 clipboard-outline copy-outline folder-open-outline save-outline chevron-back
 close-circle arrow-forward arrow-up arrow-down information-circle-outline color-palette
 download-outline keypad resize text leaf cloud flower snow water telescope
-paw pulse briefcase car-sport earth flag
+paw pulse briefcase car-sport earth flag wine fast-food happy pricetag
 """.split()
 
 BLACK = "#000000"
