@@ -311,6 +311,16 @@ qint64 GameSession::responseTimeMs()
     return clock().nowMs();
 }
 
+QList<Option> GameSession::gatedDifficultyRow(const QString &current) const
+{
+    QList<Option> levels = difficultyRow(current);
+    for (Option &o : levels) {
+        o.locked = isLevelLocked(o.id);
+        o.enabled = !o.locked;
+    }
+    return levels;
+}
+
 bool GameSession::isLevelLocked(const QString &levelKey) const
 {
     return !m_unlocked.isEmpty() && !m_unlocked.contains(levelKey);

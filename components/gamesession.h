@@ -3,6 +3,7 @@
 // (intro -> config -> playing -> result), the services the game is handed,
 // the timers it owns, the preset readers, the level lock with its hint, and
 // the one save of a finished play whose result the result card shows.
+#include "components/optionmodel.h"
 #include "core/gamerecord.h"
 #include "core/gameservices.h"
 #include "core/rtkit.h"
@@ -175,6 +176,9 @@ protected:
     // the active person (nothing is locked until the unlocked set has been
     // read), and the hint of the next level in the interface language.
     bool isLevelLocked(const QString &levelKey) const;
+    // The easy / medium / hard row with the levels the ladder keeps locked
+    // dimmed and not choosable.
+    QList<Option> gatedDifficultyRow(const QString &current) const;
     // Re-reads the unlocked levels (the screen opened, the person or the
     // language changed).
     void loadLevels();

@@ -41,12 +41,7 @@ void MathSprintSession::ready()
 
 void MathSprintSession::refresh()
 {
-    QList<Option> levels = difficultyRow(m_difficulty);
-    for (Option &o : levels) {
-        o.locked = isLevelLocked(o.id);
-        o.enabled = !o.locked;
-    }
-    m_difficulties.setOptions(levels);
+    m_difficulties.setOptions(gatedDifficultyRow(m_difficulty));
     const QString unit = services().language ? services().language->text(QStringLiteral("secShort")) : QString();
     m_durations.setOptions(countRow(kDurations, m_duration, unit));
     emit stateChanged();

@@ -40,12 +40,7 @@ void PatternSession::ready()
 
 void PatternSession::refreshOptions()
 {
-    QList<Option> levels = difficultyRow(m_difficulty);
-    for (Option &o : levels) {
-        o.locked = isLevelLocked(o.id);
-        o.enabled = !o.locked;
-    }
-    m_difficulties.setOptions(levels);
+    m_difficulties.setOptions(gatedDifficultyRow(m_difficulty));
     m_trialChoices.setOptions(countRow(kTrialChoices, m_trials));
     emit stateChanged();
 }
