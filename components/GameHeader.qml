@@ -25,6 +25,7 @@ Item {
         onClicked: root.back()
     }
     Text {
+        objectName: "headerTitle"
         anchors.centerIn: parent
         width: parent.width - 2 * (backButton.width + 24 + root.overlayRoom)
         horizontalAlignment: Text.AlignHCenter

@@ -18,6 +18,21 @@ FocusScope {
     property string resultGlyph: "trophy"
     property string resultTitleKey: "complete"
     property string resultSubtitleKey: ""
+    // A game that ends otherwise sets the card's texts itself (over the
+    // keys when not empty), its emoji, and what its two buttons say; with
+    // `ownResultButtons` the buttons only send resultAgain / resultHome.
+    property string resultTitleText: ""
+    property string resultSubtitleText: ""
+    property string resultEmoji: ""
+    property string resultAgainLabel: ""
+    property string resultAgainGlyph: "refresh"
+    property string resultHomeLabel: ""
+    property string resultHomeGlyph: "home"
+    property bool ownResultButtons: false
+    signal resultAgain()
+    signal resultHome()
+    // The header's title outside the configuration.
+    property string playTitle: L.t(session.nameKey)
     readonly property var gradient: session.gradient
     // The accent of choices and figures: the game's first colour.
     readonly property color accent: gradient[0]
@@ -42,7 +57,7 @@ FocusScope {
         id: header
         visible: screen.session.phase !== GameSession.Intro
         width: parent.width
-        title: screen.session.phase === GameSession.Config ? L.t("configureGame") : L.t(screen.session.nameKey)
+        title: screen.session.phase === GameSession.Config ? L.t("configureGame") : screen.playTitle
         rightIcon: screen.session.phase === GameSession.Playing && screen.session.restartable ? "refresh" : ""
         rightName: L.t("a11yRestart")
         onBack: {
@@ -74,8 +89,10 @@ FocusScope {
         fill: true
         active: screen.session.phase === GameSession.Result
         component: resultPage
-        initial: ({ session: screen.session, glyph: screen.resultGlyph, title: L.t(screen.resultTitleKey),
-                    subtitle: screen.resultSubtitleKey !== "" ? L.t(screen.resultSubtitleKey) : "" })
+        initial: ({ session: screen.session, frame: screen, glyph: screen.resultGlyph,
+                    title: screen.resultTitleText !== "" ? screen.resultTitleText : L.t(screen.resultTitleKey),
+                    subtitle: screen.resultSubtitleText !== "" ? screen.resultSubtitleText
+                              : screen.resultSubtitleKey !== "" ? L.t(screen.resultSubtitleKey) : "" })
     }
 
     Component {
@@ -100,13 +117,29 @@ FocusScope {
         ResultCard {
             id: card
             required property GameSession session
+            // The screen, for the texts and actions a game sets.
+            required property GameScreen frame
             figures: card.session.resultFigures
             tokens: card.session.tokensCredited
             gradient: card.session.gradient
             trials: card.session.trialsSaved
             onSaveTrials: trialsDialog.open()
-            onPlayAgain: card.session.playAgain()
+            emoji: card.frame.resultEmoji
+            againLabel: card.frame.resultAgainLabel !== "" ? card.frame.resultAgainLabel : L.t("playAgain")
+            againGlyph: card.frame.resultAgainGlyph
+            homeLabel: card.frame.resultHomeLabel !== "" ? card.frame.resultHomeLabel : L.t("goHome")
+            homeGlyph: card.frame.resultHomeGlyph
+            onPlayAgain: {
+                if (card.frame.ownResultButtons)
+                    card.frame.resultAgain()
+                else
+                    card.session.playAgain()
+            }
             onGoHome: {
+                if (card.frame.ownResultButtons) {
+                    card.frame.resultHome()
+                    return
+                }
                 card.session.leave()
                 Router.goHome()
             }

@@ -10,14 +10,21 @@ Item {
     property var figures: []   // [{labelKey, value, unitKey}]
     property int tokens: 0
     property var gradient: ["#667eea", "#764ba2"]
-    // The card's picture, title and an optional line beneath it.
+    // The card's picture (an icon, or an emoji when one is set), title and
+    // an optional line beneath it.
     property string glyph: "trophy"
+    property string emoji: ""
     property string title: L.t("complete")
     property string subtitle: ""
     // Trials kept beside the saved session (0: no such record) and the
     // outcome of saving them to a file.
     property int trials: 0
     property string notice: ""
+    // The two buttons' texts and icons.
+    property string againLabel: L.t("playAgain")
+    property string againGlyph: "refresh"
+    property string homeLabel: L.t("goHome")
+    property string homeGlyph: "home"
     signal playAgain()
     signal goHome()
     signal saveTrials()
@@ -53,7 +60,14 @@ Item {
                     height: 84
                     radius: 42
                     color: root.darkText ? Qt.rgba(0, 0, 0, 0.08) : Qt.rgba(1, 1, 1, 0.2)
-                    Icon { anchors.centerIn: parent; name: root.glyph; color: root.darkText ? "#1a1a1a" : "#ffd54a"; size: 48 }
+                    Icon {
+                        anchors.centerIn: parent
+                        visible: root.emoji === ""
+                        name: root.glyph
+                        color: root.darkText ? "#1a1a1a" : "#ffd54a"
+                        size: 48
+                    }
+                    Text { anchors.centerIn: parent; visible: root.emoji !== ""; text: root.emoji; font.pixelSize: 46 }
                     SequentialAnimation on scale {
                         running: true
                         NumberAnimation { from: 0.4; to: 1.15; duration: 260; easing.type: Easing.OutBack }
@@ -145,8 +159,8 @@ Item {
         JuicyButton {
             objectName: "playAgain"
             width: parent.width
-            label: L.t("playAgain")
-            glyph: "refresh"
+            label: root.againLabel
+            glyph: root.againGlyph
             colors: [Theme.primary, Qt.darker(Theme.primary, 1.2)]
             onPress: root.playAgain()
         }
@@ -158,7 +172,7 @@ Item {
             focusPolicy: Qt.StrongFocus
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
-            text: L.t("goHome")
+            text: root.homeLabel
             onClicked: { Sound.hapticTap(); root.goHome() }
             background: Rectangle {
                 radius: 16
@@ -173,7 +187,7 @@ Item {
                 Row {
                     anchors.centerIn: parent
                     spacing: 8
-                    Icon { name: "home"; color: Theme.text; size: 20; anchors.verticalCenter: parent.verticalCenter }
+                    Icon { name: root.homeGlyph; color: Theme.text; size: 20; anchors.verticalCenter: parent.verticalCenter }
                     Text { text: homeButton.text; color: Theme.text; font.pixelSize: 17; font.weight: Font.Bold; anchors.verticalCenter: parent.verticalCenter }
                 }
             }

@@ -55,6 +55,7 @@ clipboard-outline copy-outline folder-open-outline save-outline chevron-back
 close-circle arrow-forward arrow-up arrow-down information-circle-outline color-palette
 download-outline keypad resize text leaf cloud flower snow water telescope
 paw pulse briefcase car-sport earth flag wine fast-food happy pricetag
+backspace-outline
 """.split()
 
 BLACK = "#000000"

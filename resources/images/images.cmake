@@ -2,7 +2,9 @@
 # with catalogue id <id> is at :/images/game_icons/<id>.svg. The profile
 # badges are at :/images/profile_badges/<id>.svg, the word-mark logos at
 # :/images/logos/logo_<i>.svg and the twelve pictures of each picture theme
-# at :/images/sprites/<theme>/<NN>-<motif>.svg.
+# at :/images/sprites/<theme>/<NN>-<motif>.svg. Sudoku's drawn digits are at
+# :/images/digits/<style>/d<1..9>.svg and the goods sort's pictures at
+# :/images/goods/good<0..22>.svg.
 #
 #   include(resources/images/images.cmake)
 #   kelvara_add_images(kelvara_core)
@@ -18,7 +20,9 @@ function(kelvara_add_images TARGET)
     file(GLOB _kelvara_extra_image_files CONFIGURE_DEPENDS
         "${PROJECT_SOURCE_DIR}/resources/images/profile_badges/*.svg"
         "${PROJECT_SOURCE_DIR}/resources/images/sprites/*/*.svg"
-        "${PROJECT_SOURCE_DIR}/resources/images/logos/*.svg")
+        "${PROJECT_SOURCE_DIR}/resources/images/logos/*.svg"
+        "${PROJECT_SOURCE_DIR}/resources/images/digits/*/*.svg"
+        "${PROJECT_SOURCE_DIR}/resources/images/goods/*.svg")
     list(APPEND _kelvara_image_files ${_kelvara_extra_image_files})
     qt_add_resources(${TARGET} kelvara_images
         PREFIX "/images"

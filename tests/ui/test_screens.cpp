@@ -330,7 +330,7 @@ TEST_F(Screens, ControlKitWorksWithoutWarnings)
 TEST_F(Screens, EveryCatalogueRouteOpensItsScreenOrComingSoon)
 {
     open("/");
-    for (const QString &route : {QStringLiteral("/games/sudoku"), QStringLiteral("/games/goods-sort")}) {
+    for (const QString &route : {QStringLiteral("/games/goods-sort")}) {
         SCOPED_TRACE(route.toStdString());
         host.router()->push(route);
         settle();
@@ -342,7 +342,7 @@ TEST_F(Screens, EveryCatalogueRouteOpensItsScreenOrComingSoon)
         settle();
     }
     // Back from a coming-soon screen opened directly goes home.
-    host.router()->reset("/games/sudoku");
+    host.router()->reset("/games/goods-sort");
     settle();
     click("introBack");
     settle();

@@ -6,6 +6,8 @@
 #include "core/choiceplay.h"
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace kelvara::sudoku {
 
@@ -41,11 +43,20 @@ bool canPlace(const Grid &grid, const Geometry &g, bool diagonal, int r, int c, 
 // in a fresh shuffled order.
 Grid fill(const Geometry &g, bool diagonal, RandomSource &random);
 
+// How many ways `grid` can be completed, counting no further than `limit`.
+int countSolutions(const Grid &grid, const Geometry &g, bool diagonal, int limit = 2);
+
 struct Puzzle {
     Grid solution, given;
 };
-// The solution with `blanks` of its shuffled cells emptied.
+// A board with one solution only: cells of a complete board are emptied in
+// shuffled order, each only while the board keeps its one solution, until
+// `blanks` are empty. Where a board runs out of cells to empty first,
+// fresh boards are tried (a few), and the one with the most blanks is
+// kept; `given.count(0)` tells how many it has.
 Puzzle makePuzzle(const BoardSetup &setup, RandomSource &random);
+// How many boards makePuzzle tries at most.
+constexpr int kPuzzleAttempts = 12;
 
 constexpr int kLives = 3;
 
@@ -98,5 +109,17 @@ private:
 
 // max(0, round(base − 50 mistakes − 2 elapsed − 50 hints)).
 int score(int base, int mistakes, double elapsedSeconds, int hints);
+
+// The stored next level: a whole number from 1 up, anything else (none,
+// text, a fraction, 0 or less) level 1. Levels past kMaxLevel read as it.
+int readLevel(const std::optional<QString> &stored);
+constexpr int kMaxLevel = 999999;
+
+// The drawn digits' styles in their order on screen, the default style of
+// a profile, and a style's nine pictures (an unknown style: candy).
+const QStringList &digitStyles();
+QString defaultStyleForProfile(const QString &profileId);
+QStringList digitsForStyle(const QString &style);
+QStringList digitsForProfile(const QString &profileId);
 
 } // namespace kelvara::sudoku

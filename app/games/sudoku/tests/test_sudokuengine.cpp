@@ -3,6 +3,7 @@
 // lives, hints, backtracks and score.
 #include "../sudokuengine.h"
 #include "support/virtualtime.h"
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace kelvara;
@@ -51,12 +52,107 @@ TEST(SudokuBoards, CompleteAndValidOnEverySize)
                 EXPECT_TRUE(canPlace(grid, g, diagonal, cell / size, cell % size, grid[cell]));
         }
     }
-    BoardSetup s = levelSetup(9);
-    const Puzzle p = makePuzzle(s, random);
-    EXPECT_EQ(p.given.count(0), 46);
-    for (int i = 0; i < p.given.size(); ++i)
-        if (p.given[i])
-            EXPECT_EQ(p.given[i], p.solution[i]);
+}
+
+TEST(SudokuBoards, PuzzlesHaveOneSolutionAndTheirBlanks)
+{
+    struct Row {
+        const char *name;
+        BoardSetup setup;
+    };
+    const QList<Row> rows{{"level 1", levelSetup(1)},
+                          {"level 5", levelSetup(5)},
+                          {"level 9", levelSetup(9)},
+                          {"level 13", levelSetup(13)},
+                          {"free 6x6 hard", freeSetup(6, "hard")},
+                          {"free 9x9 hard", freeSetup(9, "hard")}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        const Geometry g = geometry(r.setup.size);
+        int reached = 0;
+        for (int seed = 1; seed <= 12; ++seed) {
+            test::SeededRandom random(seed);
+            const Puzzle p = makePuzzle(r.setup, random);
+            ASSERT_EQ(p.solution.size(), g.n * g.n);
+            for (int cell = 0; cell < p.solution.size(); ++cell) {
+                ASSERT_TRUE(canPlace(p.solution, g, r.setup.diagonal, cell / g.n, cell % g.n, p.solution[cell]));
+                if (p.given[cell])
+                    ASSERT_EQ(p.given[cell], p.solution[cell]);
+            }
+            EXPECT_EQ(countSolutions(p.given, g, r.setup.diagonal), 1);
+            EXPECT_LE(p.given.count(0), r.setup.blanks);
+            reached += p.given.count(0) == r.setup.blanks;
+        }
+        // Nearly every board reaches its blanks (the bench counts how many).
+        EXPECT_GE(reached, 10);
+    }
+}
+
+TEST(SudokuBoards, CountingSolutions)
+{
+    test::SeededRandom random(5);
+    const Geometry g = geometry(6);
+    Grid full = fill(g, false, random);
+    EXPECT_EQ(countSolutions(full, g, false), 1);
+    EXPECT_EQ(countSolutions(Grid(36, 0), g, false, 2), 2); // stops at the limit
+    // Two digits swapped in a row clash in their columns: none.
+    Grid clash = full;
+    std::swap(clash[0], clash[1]);
+    EXPECT_EQ(countSolutions(clash, g, false), 0);
+    // A full board less the four corners of a rectangle whose two digits
+    // can swap has two completions.
+    Grid open = full;
+    bool found = false;
+    for (int r1 = 0; r1 < 6 && !found; ++r1)
+        for (int r2 = r1 + 1; r2 < 6 && !found; ++r2)
+            for (int c1 = 0; c1 < 6 && !found; ++c1)
+                for (int c2 = c1 + 1; c2 < 6 && !found; ++c2) {
+                    Grid t = full;
+                    std::swap(t[r1 * 6 + c1], t[r1 * 6 + c2]);
+                    std::swap(t[r2 * 6 + c1], t[r2 * 6 + c2]);
+                    bool valid = true;
+                    for (int cell = 0; cell < 36 && valid; ++cell)
+                        valid = canPlace(t, g, false, cell / 6, cell % 6, t[cell]);
+                    if (valid && t != full) {
+                        for (int cell : {r1 * 6 + c1, r1 * 6 + c2, r2 * 6 + c1, r2 * 6 + c2})
+                            open[cell] = 0;
+                        found = true;
+                    }
+                }
+    if (found)
+        EXPECT_EQ(countSolutions(open, g, false), 2);
+    EXPECT_EQ(countSolutions(Grid(10, 0), g, false), 0); // not a board
+}
+
+TEST(SudokuSetup, StoredLevelReadings)
+{
+    struct Row {
+        std::optional<QString> stored;
+        int level;
+    };
+    for (const Row &r : QList<Row>{{std::nullopt, 1},
+                                   {"", 1},
+                                   {"0", 1},
+                                   {"-3", 1},
+                                   {"abc", 1},
+                                   {"2.5", 1},
+                                   {"7", 7},
+                                   {"99999999999", kMaxLevel}})
+        EXPECT_EQ(readLevel(r.stored), r.level) << r.stored.value_or("(none)").toStdString();
+}
+
+TEST(SudokuSetup, DigitStylesByProfile)
+{
+    EXPECT_EQ(defaultStyleForProfile("kids"), "rainbow");
+    EXPECT_EQ(defaultStyleForProfile("seniors"), "pastel");
+    EXPECT_EQ(defaultStyleForProfile("drivers"), "neon");
+    EXPECT_EQ(defaultStyleForProfile("polyglot"), "elegant");
+    EXPECT_EQ(defaultStyleForProfile(""), "candy");
+    EXPECT_EQ(digitsForStyle("gothic"), digitsForStyle("candy"));
+    EXPECT_EQ(digitsForProfile("chess").at(8), "qrc:/images/digits/elegant/d9.svg");
+    for (const QString &style : digitStyles())
+        for (const QString &url : digitsForStyle(style))
+            EXPECT_TRUE(QFile::exists(url.mid(3))) << url.toStdString();
 }
 
 namespace {
