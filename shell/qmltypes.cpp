@@ -333,6 +333,12 @@ SoundObject *SoundObject::create(QQmlEngine *engine, QJSEngine *)
     return new SoundObject(AppContext::of(engine), nullptr);
 }
 
+void SoundObject::combo(int n) const
+{
+    if (m_ctx && m_ctx->sound)
+        m_ctx->sound->combo(n);
+}
+
 void SoundObject::play(const QString &motif) const
 {
     if (m_ctx && m_ctx->sound)

@@ -221,6 +221,8 @@ public:
     Q_INVOKABLE void hapticError() const { play(QStringLiteral("sndWrong")); }
     Q_INVOKABLE void sndWin() const { play(QStringLiteral("sndWin")); }
     Q_INVOKABLE void sndFlip() const { play(QStringLiteral("sndFlip")); }
+    // The combo motif for n things at once.
+    Q_INVOKABLE void combo(int n) const;
     // Any motif by its call name.
     Q_INVOKABLE void play(const QString &motif) const;
 

@@ -327,24 +327,22 @@ TEST_F(Screens, ControlKitWorksWithoutWarnings)
     EXPECT_TRUE(QTest::qWaitFor([&] { return texts() == 0; }, 3000));
 }
 
-TEST_F(Screens, EveryCatalogueRouteOpensItsScreenOrComingSoon)
+TEST_F(Screens, ScreensStillToComeOpenComingSoon)
 {
     open("/");
-    for (const QString &route : {QStringLiteral("/games/goods-sort")}) {
+    for (const QString &route : {QStringLiteral("/shop"), QStringLiteral("/achievements")}) {
         SCOPED_TRACE(route.toStdString());
         host.router()->push(route);
         settle();
-        QQuickItem *soon = item("comingSoon");
-        ASSERT_TRUE(soon);
-        EXPECT_TRUE(item("comingSoonBadge"));
+        EXPECT_TRUE(item("comingSoonScreen"));
         EXPECT_FALSE(item("introStart"));
         host.router()->back();
         settle();
     }
     // Back from a coming-soon screen opened directly goes home.
-    host.router()->reset("/games/goods-sort");
+    host.router()->reset("/shop");
     settle();
-    click("introBack");
+    click("backButton");
     settle();
     EXPECT_EQ(host.router()->currentPath(), QStringLiteral("/"));
 }
