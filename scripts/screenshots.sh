@@ -15,6 +15,14 @@ cat > "$DATA/levels.json" <<'JSON'
  "[\"schulte_table:6x6\",\"schulte_table:7x7\",\"schulte_table:8x8\",\"schulte_table:9x9\",\"schulte_table:10x10\"]"}}
 JSON
 "$BIN" --data-dir "$DATA" --import-backup "$DATA/levels.json" >/dev/null
+# Sudoku at its first diagonal level with drawn digits.
+SD="$(mktemp -d)"
+trap 'rm -rf "$DATA" "$SD"' EXIT
+cat > "$SD/sudoku.json" <<'JSON'
+{"app":"Kelvara-Backup","format":1,"data":{"kelvara_onboarded":"true","kelvara_sudoku_level_free":"9",
+ "kelvara_sudoku_digitmode":"drawn"}}
+JSON
+"$BIN" --data-dir "$SD" --import-backup "$SD/sudoku.json" >/dev/null
 shot() { # name lang extra...
   shot_in "$DATA" "$@"
 }
@@ -38,7 +46,7 @@ shot "schulte-help-en" en --route /games/schulte --click introHelp
 # announced by the level toast.
 FRESH="$(mktemp -d)"
 STATS="$(mktemp -d)"
-trap 'rm -rf "$DATA" "$FRESH" "$STATS"' EXIT
+trap 'rm -rf "$DATA" "$SD" "$FRESH" "$STATS"' EXIT
 for lang in ${LANGS:-en ru zh}; do
   for theme in light dark; do
     flag=""; [ "$theme" = dark ] && flag="--dark"
@@ -142,7 +150,7 @@ done
 # a move in play and the result; card sorting and the Tower of London also in the colour-blind
 # palette.
 CB="$(mktemp -d)"
-trap 'rm -rf "$DATA" "$FRESH" "$STATS" "$CB"' EXIT
+trap 'rm -rf "$DATA" "$SD" "$FRESH" "$STATS" "$CB"' EXIT
 cat > "$CB/cb.json" <<'JSON'
 {"app":"Kelvara-Backup","format":1,"data":{"kelvara_onboarded":"true","kelvara_colorblind":"true"}}
 JSON
@@ -250,6 +258,24 @@ for lang in ${LANGS:-ru zh hi}; do
       --virtual-time $flag
     shot "mental-rotation-play-$lang-$theme" "$lang" --route "/games/mental-rotation?wu=1&diff=medium" \
       --click @wait:1500,rotationOption_0 --virtual-time $flag
+    # Puzzles: number patterns, triples, sudoku and the goods sort.
+    for game in pattern set-game sudoku goods-sort; do
+      shot "$game-config-$lang-$theme" "$lang" --route "/games/$game" --click introStart $flag
+      shot "$game-result-$lang-$theme" "$lang" --route "/games/$game?wu=1" --click @solve --virtual-time $flag
+    done
+    shot "pattern-play-$lang-$theme" "$lang" --route "/games/pattern?wu=1&diff=hard" --click @wait:500 --virtual-time $flag
+    shot "set-game-play-$lang-$theme" "$lang" --route "/games/set-game?wu=1" --click card_0,card_1,card_2 --virtual-time $flag
+    shot "sudoku-play-6-$lang-$theme" "$lang" --route "/games/sudoku?wu=1" --click @step,@step,@step --virtual-time $flag
+    shot "sudoku-over-$lang-$theme" "$lang" --route "/games/sudoku?wu=1" \
+      --click cell_0,cell_1,cell_2,cell_3,cell_4,cell_5,pad_1,pad_2,pad_3,pad_4 --virtual-time $flag
+    for style in candy rainbow pastel neon elegant; do
+      shot_in "$SD" "sudoku-diagonal-$style-$lang-$theme" "$lang" --route /games/sudoku \
+        --click introStart,style_$style,configStart,@step,@step,@step --virtual-time $flag
+    done
+    for set in drinks food toys mix; do
+      shot "goods-sort-play-$set-$lang-$theme" "$lang" --route /games/goods-sort \
+        --click introStart,set_$set,configStart,@step,@step --virtual-time $flag
+    done
   done
 done
 echo "Screenshots in $OUT"

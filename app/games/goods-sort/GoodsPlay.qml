@@ -24,8 +24,6 @@ Item {
     property int dragCell: -1
     property int dragPos: -1
     property point dragAt
-    // The cells' items by number, for finding where a good is dropped.
-    property var cellItems: []
 
     Connections {
         target: play.session
@@ -41,8 +39,9 @@ Item {
 
     // The cell under a point of the page, or −1.
     function cellAt(x, y) {
-        for (let i = 0; i < play.cellItems.length; ++i) {
-            const c = play.cellItems[i]
+        for (let i = 0; i < 9; ++i) {
+            const shelf = shelfRepeater.itemAt(Math.floor(i / 3))
+            const c = shelf ? shelf.cellItem(i % 3) : null
             if (!c)
                 continue
             const p = c.mapFromItem(play, x, y)
@@ -101,10 +100,12 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 14
             Repeater {
+                id: shelfRepeater
                 model: 3
                 delegate: Item {
                     id: shelf
                     required property int index
+                    function cellItem(column) { return cellRepeater.itemAt(column) }
                     width: play.shelfWidth
                     height: play.slot + 22 + 24
                     Rectangle {
@@ -125,6 +126,7 @@ Item {
                         y: 10
                         spacing: 6
                         Repeater {
+                            id: cellRepeater
                             model: 3
                             delegate: Rectangle {
                                 id: cellBox
@@ -134,7 +136,6 @@ Item {
                                 readonly property bool target: play.selCell >= 0 && play.selCell !== cell && goods.length < 3
                                 readonly property bool pair: goods.length === 2 && goods[0] === goods[1]
                                 objectName: "goodsCell_" + cell
-                                Component.onCompleted: play.cellItems[cell] = cellBox
                                 width: play.cellWidth
                                 height: play.slot + 22
                                 radius: 10

@@ -3,6 +3,7 @@
 // level, and leaving, which keeps nothing of the level being played.
 #include "../goodssession.h"
 #include "support/gameharness.h"
+#include "support/screentest.h"
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -104,4 +105,34 @@ TEST(GoodsSession, TheLevelCardGoesBackToOne)
     EXPECT_EQ(g->level(), 1);
     g->chooseSet("unknown");
     EXPECT_EQ(g->goodsSet(), "drinks");
+}
+
+class GoodsScreen : public ScreenTest {};
+
+TEST_F(GoodsScreen, AGoodMovesByTapsOrByDragging)
+{
+    GoodsSession *g = openGame<GoodsSession>("/games/goods-sort?wu=1");
+    ASSERT_TRUE(g);
+    const goods::Engine *e = g->engine();
+    auto firstCell = [&](bool empty) {
+        for (int c = 0; c < goods::kCells; ++c)
+            if (e->cells()[c].isEmpty() == empty)
+                return c;
+        return -1;
+    };
+    // A tap on a good, then on an empty cell.
+    const int from = firstCell(false), to = firstCell(true);
+    const int good = e->cells()[from].last();
+    const qsizetype last = e->cells()[from].size() - 1;
+    click(QStringLiteral("good_%1_%2").arg(from).arg(last));
+    EXPECT_EQ(g->selectedCell(), from);
+    click(QStringLiteral("goodsCell_%1").arg(to));
+    EXPECT_EQ(e->cells()[to], (QList<int>{good}));
+    EXPECT_EQ(g->moves(), 1);
+    // Dragged back onto its first cell.
+    drag(QStringLiteral("good_%1_0").arg(to), QStringLiteral("goodsCell_%1").arg(from));
+    EXPECT_TRUE(e->cells()[to].isEmpty());
+    EXPECT_EQ(e->cells()[from].last(), good);
+    EXPECT_EQ(g->moves(), 2);
+    EXPECT_EQ(g->selectedCell(), -1);
 }
