@@ -1,14 +1,31 @@
 import QtQuick
 import Kelvara
 
-// Announces an unlocked level: slides down into place at the top of the
-// window, stays for four and a half seconds after the event, slides back up.
-// A new unlock replaces the text and starts again. Never takes a press.
+// Announces an unlocked level or achievement: slides down into place at
+// the top of the window, stays for four and a half seconds after the event,
+// slides back up. A new level replaces the text and starts again; an
+// achievement waits for the one shown before it. Never takes a press.
 Item {
     id: toast
     objectName: "levelToast"
     property string labelKey: ""
     readonly property string label: toast.labelKey ? L.t(toast.labelKey) : ""
+    // The headline's key and the emoji shown in place of the trophy.
+    property string headlineKey: "toast_new_level_unlocked"
+    property string emoji: ""
+    // Achievements still to announce: [{emoji, nameKey}].
+    property var waiting: []
+
+    function next() {
+        if (toast.waiting.length === 0)
+            return
+        const a = toast.waiting[0]
+        toast.waiting = toast.waiting.slice(1)
+        toast.headlineKey = "achToastTitle"
+        toast.emoji = a.emoji
+        toast.labelKey = a.nameKey
+        show.restart()
+    }
 
     anchors.left: parent.left
     anchors.right: parent.right
@@ -26,13 +43,21 @@ Item {
     Connections {
         target: LevelNews
         function onUnlocked(gameId: string, levelKey: string, labelKey: string) {
+            toast.headlineKey = "toast_new_level_unlocked"
+            toast.emoji = ""
             toast.labelKey = labelKey
             show.restart()
+        }
+        function onAchievement(emoji: string, nameKey: string) {
+            toast.waiting = toast.waiting.concat([{ emoji: emoji, nameKey: nameKey }])
+            if (!show.running)
+                toast.next()
         }
     }
 
     SequentialAnimation {
         id: show
+        onFinished: toast.next()
         ParallelAnimation {
             NumberAnimation { target: toast; property: "opacity"; to: 1; duration: 200 }
             SpringAnimation { target: shift; property: "y"; to: 0; spring: 3; damping: 0.3; epsilon: 0.25 }
@@ -65,16 +90,25 @@ Item {
             spacing: 12
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
+                visible: toast.emoji === ""
                 name: "trophy"
                 size: 28
                 color: "#fbbf24"
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: toast.emoji !== ""
+                width: 28
+                horizontalAlignment: Text.AlignHCenter
+                text: toast.emoji
+                font.pixelSize: 24
             }
             Column {
                 width: row.width - 40
                 spacing: 2
                 Text {
                     width: parent.width
-                    text: L.t("toast_new_level_unlocked")
+                    text: L.t(toast.headlineKey)
                     color: "#fbbf24"
                     font.pixelSize: 15
                     font.weight: Font.Bold

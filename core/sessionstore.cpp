@@ -1,6 +1,7 @@
 #include "sessionstore.h"
 #include "../data/catalogue.h"
 #include "../data/detailsschema.h"
+#include "achievements.h"
 #include "log.h"
 #include "remotetable.h"
 #include "sessionrecord.h"
@@ -365,6 +366,9 @@ QJsonObject SessionStore::saveSession(const QJsonObject &record, int *tokensCred
         if (!out.ok)
             log::warn(QStringLiteral("level-unlock check failed:"), out.error);
     }
+    // 8. achievements, after every save
+    if (m_d.achievements)
+        m_d.achievements->sessionSaved(copy);
     return copy;
 }
 

@@ -14,6 +14,7 @@
 namespace kelvara {
 
 class RemoteSync;
+class AchievementService;
 
 struct GameStats {
     QString gameType;
@@ -37,9 +38,10 @@ public:
         WallClock *clock = nullptr;
         RandomSource *random = nullptr;
         const ActiveProfile *profile = nullptr;
-        TokenLedger *tokens = nullptr;      // may be null
-        LevelProgression *levels = nullptr; // may be null
-        RemoteSync *remote = nullptr;       // may be null
+        TokenLedger *tokens = nullptr;              // may be null
+        LevelProgression *levels = nullptr;         // may be null
+        RemoteSync *remote = nullptr;               // may be null
+        AchievementService *achievements = nullptr; // may be null
     };
     explicit SessionStore(Deps deps);
 

@@ -86,14 +86,19 @@ void TokenService::load()
             m_balances.insert(it.key(), std::max(0, int(std::lround(it.value().toDouble()))));
 }
 
+QString TokenService::balancesText() const
+{
+    QJsonObject o;
+    for (auto it = m_balances.begin(); it != m_balances.end(); ++it)
+        o.insert(it.key(), it.value());
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
 bool TokenService::save()
 {
     if (!m_writable)
         return false;
-    QJsonObject o;
-    for (auto it = m_balances.begin(); it != m_balances.end(); ++it)
-        o.insert(it.key(), it.value());
-    const KvStatus st = m_store->set(kTokensKey, QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
+    const KvStatus st = m_store->set(kTokensKey, balancesText());
     if (!st.ok)
         log::warn(QStringLiteral("Failed to store token balances:"), st.error);
     return st.ok;
@@ -137,6 +142,26 @@ bool TokenService::spendTokens(const QString &profileId, int cost)
         return false;
     m_balances.insert(profileId, balance - cost);
     save();
+    return true;
+}
+
+bool TokenService::spendWith(const QString &profileId, int cost, const QList<KvPair> &alsoWrite)
+{
+    load();
+    if (profileId.isEmpty() || cost < 0 || !m_writable)
+        return false;
+    const int balance = m_balances.value(profileId, 0);
+    if (balance < cost)
+        return false;
+    m_balances.insert(profileId, balance - cost);
+    QList<KvPair> pairs{{kTokensKey, balancesText()}};
+    pairs += alsoWrite;
+    const KvStatus st = m_store->multiSet(pairs);
+    if (!st.ok) {
+        m_balances.insert(profileId, balance);
+        log::warn(QStringLiteral("Failed to store a purchase:"), st.error);
+        return false;
+    }
     return true;
 }
 

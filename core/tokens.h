@@ -52,6 +52,11 @@ public:
     int addTokensValue(const QString &profileId, double delta);
     int addTokens(const QString &profileId, double delta) override;
     bool spendTokens(const QString &profileId, int cost);
+    // Spends `cost` and writes `alsoWrite` in one transaction, all or
+    // nothing (a purchase and what it buys). False when there is no
+    // profile, the balance is short, the balances cannot be read or the
+    // write fails; then nothing changed.
+    bool spendWith(const QString &profileId, int cost, const QList<KvPair> &alsoWrite);
     CheckIn dailyCheckIn(const QString &profileId);
     int getStreak(const QString &profileId);
     // Forgets what was read: the next call reads the store again (after a
@@ -65,6 +70,7 @@ public:
 private:
     void load();
     bool save();
+    QString balancesText() const;
     QJsonObject readStreaks(bool *writable);
 
     KeyValueStore *m_store;

@@ -18,6 +18,7 @@ namespace kelvara {
 class SessionStore;
 class ProfileService;
 class TokenService;
+class AchievementService;
 class Router;
 class UpdateGate;
 class LevelNews;
@@ -49,6 +50,7 @@ struct AppContext {
     ActiveProfile *profile = nullptr;
     ProfileService *profiles = nullptr;
     TokenService *tokens = nullptr;
+    AchievementService *achievements = nullptr;
     DataEvents *events = nullptr;
     // Set once the window's first frame is on screen (see DataEvents::started).
     bool started = false;

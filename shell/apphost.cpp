@@ -1,5 +1,6 @@
 #include "apphost.h"
 #include "audioout.h"
+#include "core/achievements.h"
 #include "core/i18n.h"
 #include "core/levels.h"
 #include "core/log.h"
@@ -110,6 +111,18 @@ bool DataHost::open(const QString &dataDir, QString *error)
     deps.tokens = m_tokens.get();
     deps.levels = m_levels.get();
     deps.remote = m_remote.get();
+    AchievementService::Deps ach;
+    ach.store = m_store.get();
+    ach.clock = m_clock.get();
+    ach.tokens = m_tokens.get();
+    ach.profile = &m_profile;
+    ach.sessionFacts = [this] { return readSessionFacts(*m_sessions); };
+    m_achievements = std::make_unique<AchievementService>(ach);
+    m_achievements->setUnlockListener([news = m_levelNews.get()](const QList<AchievementDef> &fresh) {
+        for (const AchievementDef &a : fresh)
+            news->achieved(a.emoji, a.nameKey());
+    });
+    deps.achievements = m_achievements.get();
     m_sessions = std::make_unique<SessionStore>(deps);
     m_audio = std::make_unique<QtAudioOut>();
     m_soundTimers = std::make_unique<QtTimerHost>();
@@ -128,6 +141,7 @@ bool DataHost::open(const QString &dataDir, QString *error)
     m_ctx.speaker = m_speaker.get();
     m_ctx.profiles = m_profiles.get();
     m_ctx.tokens = m_tokens.get();
+    m_ctx.achievements = m_achievements.get();
     m_ctx.events = &m_events;
     m_ctx.dataDir = m_dataDir;
     m_ctx.reloadStored = [this] { reloadStored(); };
@@ -140,6 +154,7 @@ bool DataHost::open(const QString &dataDir, QString *error)
 void DataHost::reloadStored()
 {
     m_tokens->reload();
+    m_achievements->reload();
     m_sound->reload();
     m_profiles->load();
     emit m_events.reloaded();

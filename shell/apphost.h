@@ -23,6 +23,7 @@ class VirtualTime;
 class SessionStore;
 class ProfileService;
 class TokenService;
+class AchievementService;
 class LevelNews;
 class RemoteSync;
 class RemoteTable;
@@ -100,6 +101,7 @@ private:
     std::unique_ptr<SessionStore> m_sessions;
     std::unique_ptr<LevelProgression> m_levels;
     std::unique_ptr<TokenService> m_tokens;
+    std::unique_ptr<AchievementService> m_achievements;
     std::unique_ptr<QtAudioOut> m_audio;
     std::unique_ptr<QtTimerHost> m_soundTimers;
     std::unique_ptr<sound::SoundService> m_sound;

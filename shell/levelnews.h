@@ -1,6 +1,6 @@
 #pragma once
-// Unlocked levels as the interface hears of them: the level service tells
-// it of each unlock and the level toast shows it.
+// Unlocked levels and achievements as the interface hears of them: the
+// level and achievement services tell it of each, and the toast shows it.
 #include <QObject>
 #include <QQmlEngine>
 
@@ -19,10 +19,13 @@ public:
     {
         emit unlocked(gameId, levelKey, labelKey);
     }
+    void achieved(const QString &emoji, const QString &nameKey) { emit achievement(emoji, nameKey); }
 
 signals:
     // A level was unlocked; `labelKey` names it in the dictionaries.
     void unlocked(const QString &gameId, const QString &levelKey, const QString &labelKey);
+    // An achievement was met; `nameKey` names it in the dictionaries.
+    void achievement(const QString &emoji, const QString &nameKey);
 };
 
 } // namespace kelvara

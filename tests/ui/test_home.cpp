@@ -196,9 +196,8 @@ TEST_F(Home, EveryScreenIsReachedByKeyboardAlone)
         key(Qt::Key_Return);
         if (*t.path) {
             EXPECT_EQ(host.router()->currentPath(), QString(t.path));
-            // A screen still being built says so under its own name.
             if (QString(t.path) == QLatin1String("/shop"))
-                EXPECT_TRUE(waitItem("comingSoonScreen"));
+                EXPECT_TRUE(waitItem("shopScreen"));
         } else {
             EXPECT_TRUE(waitItem("profileSwitcher"));
         }

@@ -330,7 +330,7 @@ TEST_F(Screens, ControlKitWorksWithoutWarnings)
 TEST_F(Screens, ScreensStillToComeOpenComingSoon)
 {
     open("/");
-    for (const QString &route : {QStringLiteral("/shop"), QStringLiteral("/achievements")}) {
+    for (const QString &route : {QStringLiteral("/warmup-bridge"), QStringLiteral("/assessment-result")}) {
         SCOPED_TRACE(route.toStdString());
         host.router()->push(route);
         settle();
@@ -340,7 +340,7 @@ TEST_F(Screens, ScreensStillToComeOpenComingSoon)
         settle();
     }
     // Back from a coming-soon screen opened directly goes home.
-    host.router()->reset("/shop");
+    host.router()->reset("/warmup-bridge");
     settle();
     click("backButton");
     settle();

@@ -1,0 +1,80 @@
+// The shop and achievements screens: a purchase with the tokens there are,
+// an accent worn that recolours the interface at once, and achievements
+// unlocked as the screen opens, announced by the toast.
+#include "core/kvstore.h"
+#include "core/tokens.h"
+#include "shell/router.h"
+#include "support/screentest.h"
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+using namespace kelvara;
+using namespace kelvara::test;
+
+namespace {
+class ProgressScreens : public ScreenTest {
+protected:
+    QString profileId() { return host.data().context().profile->profileId.value_or(QString()); }
+    QString text(const QString &name)
+    {
+        QQuickItem *it = item(name);
+        return it ? it->property("text").toString() : QStringLiteral("(none)");
+    }
+    QColor primary()
+    {
+        QQmlComponent c(host.engine());
+        c.setData("import QtQuick\nimport Kelvara\nQtObject { property color c: Theme.primary }", QUrl());
+        std::unique_ptr<QObject> o(c.create());
+        return o ? o->property("c").value<QColor>() : QColor();
+    }
+};
+} // namespace
+
+TEST_F(ProgressScreens, BuyWearAndTakeOffAnAccent)
+{
+    open("/");
+    const QString id = profileId();
+    ASSERT_FALSE(id.isEmpty());
+    // Home's daily check-in pays first; then the balance is made 300.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.data().tokens()->getTokens(id) > 0; }));
+    host.data().tokens()->addTokens(id, 300 - host.data().tokens()->getTokens(id));
+    const QColor own = primary();
+    host.router()->push("/shop");
+    settle();
+    ASSERT_TRUE(waitItem("shopScreen"));
+    EXPECT_EQ(text("shopBalanceText"), QStringLiteral("\u2B50 300"));
+    QQuickItem *neon = item("shopButton_accent_rose");
+    ASSERT_TRUE(neon);
+    EXPECT_FALSE(neon->isEnabled()); // 400: too few
+    EXPECT_EQ(neon->property("text").toString(), "Need more");
+    click("shopButton_accent_gold");
+    EXPECT_EQ(text("shopBalanceText"), QStringLiteral("\u2B50 0"));
+    EXPECT_EQ(item("shopButton_accent_gold")->property("text").toString(), "Equip");
+    click("shopButton_accent_gold");
+    EXPECT_EQ(item("shopButton_accent_gold")->property("text").toString(), "Equipped");
+    EXPECT_EQ(primary(), QColor("#f5b50a"));
+    click("shopButton_accent_gold");
+    EXPECT_EQ(primary(), own);
+    EXPECT_EQ(host.data().tokens()->getTokens(id), 0);
+}
+
+TEST_F(ProgressScreens, AchievementsOpenWithWhatIsMet)
+{
+    open("/");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.data().tokens()->getTokens(profileId()) > 0; }));
+    const int before = host.data().tokens()->getTokens(profileId());
+    // A session saved before the check of this run, as from an older
+    // version: the screen unlocks it.
+    host.data().store()->set(kSessionsKey,
+                             R"([{"id":"x","game_type":"sudoku","score":5,"timestamp":"2026-12-15T09:00:00.000Z"}])");
+    host.data().reloadStored();
+    host.router()->push("/achievements");
+    settle();
+    ASSERT_TRUE(waitItem("achievementsScreen"));
+    EXPECT_EQ(text("achievementsTitle"), QStringLiteral("\U0001F3C6 Achievements 1/20"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text("levelToastLabel") == "First Game"; }));
+    EXPECT_EQ(host.data().tokens()->getTokens(profileId()), before + 50);
+}
