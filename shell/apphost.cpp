@@ -5,6 +5,7 @@
 #include "core/levels.h"
 #include "core/log.h"
 #include "core/profileservice.h"
+#include "core/programmes.h"
 #include "core/qttimerhost.h"
 #include "core/remotetable.h"
 #include "core/sessionstore.h"
@@ -117,6 +118,12 @@ bool DataHost::open(const QString &dataDir, QString *error)
     ach.tokens = m_tokens.get();
     ach.profile = &m_profile;
     ach.sessionFacts = [this] { return readSessionFacts(*m_sessions); };
+    ach.programmes = [this] {
+        ProgrammeFacts f;
+        f.warmupHistory = programmes::loadHistory(*m_store);
+        f.streak = programmes::computeStreak(f.warmupHistory, m_clock->nowLocal().date());
+        return f;
+    };
     m_achievements = std::make_unique<AchievementService>(ach);
     m_achievements->setUnlockListener([news = m_levelNews.get()](const QList<AchievementDef> &fresh) {
         for (const AchievementDef &a : fresh)
