@@ -6,6 +6,7 @@ import Kelvara
 AbstractButton {
     id: root
     property bool filled: false
+    property color textColor: root.filled ? "#ffffff" : Theme.text
     focusPolicy: Qt.StrongFocus
     // Space presses a focused button; Enter and Return do too.
     Keys.onReturnPressed: clicked()
@@ -21,7 +22,7 @@ AbstractButton {
         text: root.text
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        color: root.filled ? "#ffffff" : Theme.text
+        color: root.textColor
         font.pixelSize: 15
         font.weight: Font.DemiBold
     }

@@ -31,8 +31,8 @@ QString screenFor(const QString &path)
         {QStringLiteral("/games/span"), QStringLiteral("app/SpanGroupScreen.qml")},
         {QStringLiteral("/achievements"), QStringLiteral("app/AchievementsScreen.qml")},
         {QStringLiteral("/shop"), QStringLiteral("app/ShopScreen.qml")},
-        {QStringLiteral("/warmup-bridge"), QStringLiteral("app/ComingSoonScreen.qml")},
-        {QStringLiteral("/warmup-complete"), QStringLiteral("app/ComingSoonScreen.qml")},
+        {QStringLiteral("/warmup-bridge"), QStringLiteral("app/WarmupBridgeScreen.qml")},
+        {QStringLiteral("/warmup-complete"), QStringLiteral("app/WarmupCompleteScreen.qml")},
         {QStringLiteral("/assessment-result"), QStringLiteral("app/ComingSoonScreen.qml")},
     };
     if (const auto it = screens.constFind(path); it != screens.constEnd())

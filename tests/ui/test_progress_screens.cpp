@@ -1,10 +1,15 @@
 // The shop and achievements screens: a purchase with the tokens there are,
 // an accent worn that recolours the interface at once, and achievements
 // unlocked as the screen opens, announced by the toast.
+#include "components/gamesession.h"
 #include "core/kvstore.h"
+#include "core/sessionstore.h"
 #include "core/tokens.h"
 #include "shell/router.h"
+#include "shell/warmuprun.h"
 #include "support/screentest.h"
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -77,4 +82,78 @@ TEST_F(ProgressScreens, AchievementsOpenWithWhatIsMet)
     EXPECT_EQ(text("achievementsTitle"), QStringLiteral("\U0001F3C6 Achievements 1/20"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return text("levelToastLabel") == "First Game"; }));
     EXPECT_EQ(host.data().tokens()->getTokens(profileId()), before + 50);
+}
+
+namespace {
+class WarmupScreens : public ProgressScreens {
+protected:
+    // The programme run, as the screens reach it.
+    QObject *warmup()
+    {
+        if (!m_holder) {
+            auto *c = new QQmlComponent(host.engine(), this->host.window());
+            c->setData("import QtQuick\nimport Kelvara\nQtObject { property QtObject run: Warmup }", QUrl());
+            m_holder = c->create();
+        }
+        return m_holder ? m_holder->property("run").value<QObject *>() : nullptr;
+    }
+    void TearDown() override
+    {
+        delete m_holder;
+        ProgressScreens::TearDown();
+    }
+    QString path() { return host.router()->currentPath(); }
+    QObject *m_holder = nullptr;
+};
+} // namespace
+
+TEST_F(WarmupScreens, ARunTagsAdvancesSkipsOnceAndStops)
+{
+    Open how;
+    how.virtualTime = true;
+    open("/", how);
+    QObject *run = warmup();
+    ASSERT_TRUE(run);
+    // A Tuesday's five minutes (whatever day the test runs on): Schulte,
+    // flanker, mental rotation, Posner.
+    auto *warm = qobject_cast<WarmupRun *>(run);
+    ASSERT_TRUE(warm);
+    warm->start(programmes::morningWarmup(5, 2));
+    settle();
+    EXPECT_EQ(path(), "/games/schulte");
+    EXPECT_EQ(run->property("stepsTotal").toInt(), 4);
+    GameSession *game = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (game = GameSession::find(host.window()->contentItem())) != nullptr; }));
+    ASSERT_TRUE(game->playToEnd());
+    EXPECT_EQ(run->property("stepsDone").toInt(), 1);
+    // Another game's session changes nothing in the run.
+    host.data().sessions()->saveSession(QJsonObject{{"game_type", "sudoku"}, {"score", 5}});
+    EXPECT_EQ(run->property("stepsDone").toInt(), 1);
+    gameClock()->advance(1999);
+    settle();
+    EXPECT_EQ(path(), "/games/schulte");
+    gameClock()->advance(1);
+    settle();
+    EXPECT_EQ(path(), "/warmup-bridge");
+    ASSERT_TRUE(waitItem("bridgeNextName"));
+    EXPECT_EQ(text("bridgeNextName"), "Flanker: Arrows");
+    // SKIP opens the game after the skipped one, once.
+    const int depth = host.router()->depth();
+    click("bridgeSkip");
+    EXPECT_EQ(path(), "/games/mental-rotation");
+    gameClock()->advance(200);
+    QTest::qWait(120);
+    settle();
+    EXPECT_EQ(path(), "/games/mental-rotation");
+    EXPECT_EQ(host.router()->depth(), depth);
+    // Stopped: one history entry, not completed.
+    QMetaObject::invokeMethod(run, "stop", Q_ARG(bool, false));
+    const KvValue h = host.data().store()->get("kelvara_warmup_history");
+    ASSERT_TRUE(h.value);
+    const QJsonArray entries = QJsonDocument::fromJson(h.value->toUtf8()).array();
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_FALSE(entries[0].toObject().value("completed").toBool());
+    EXPECT_EQ(entries[0].toObject().value("steps_done").toInt(), 1);
+    EXPECT_EQ(entries[0].toObject().value("steps_total").toInt(), 4);
+    EXPECT_FALSE(run->property("active").toBool());
 }

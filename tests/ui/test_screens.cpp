@@ -330,7 +330,7 @@ TEST_F(Screens, ControlKitWorksWithoutWarnings)
 TEST_F(Screens, ScreensStillToComeOpenComingSoon)
 {
     open("/");
-    for (const QString &route : {QStringLiteral("/warmup-bridge"), QStringLiteral("/assessment-result")}) {
+    for (const QString &route : {QStringLiteral("/assessment-result")}) {
         SCOPED_TRACE(route.toStdString());
         host.router()->push(route);
         settle();
@@ -340,7 +340,7 @@ TEST_F(Screens, ScreensStillToComeOpenComingSoon)
         settle();
     }
     // Back from a coming-soon screen opened directly goes home.
-    host.router()->reset("/warmup-bridge");
+    host.router()->reset("/assessment-result");
     settle();
     click("backButton");
     settle();
