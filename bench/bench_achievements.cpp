@@ -4,6 +4,7 @@
 // as the baseline a read of every stored session.
 //
 //   bench_achievements [--sessions 100000] [--saves 200]
+#include "benchseams.h"
 #include "core/achievements.h"
 #include "core/sessionstore.h"
 #include "core/sqlitestore.h"
@@ -16,24 +17,10 @@
 #include <cstdio>
 
 using namespace kelvara;
+using kelvara::bench::FixedClock;
+using kelvara::bench::Lcg;
 
 namespace {
-class FixedClock : public WallClock {
-public:
-    QDateTime nowUtc() const override { return QDateTime(QDate(2026, 12, 16), QTime(9, 0), Qt::UTC); }
-};
-
-class Lcg : public RandomSource {
-public:
-    double next() override
-    {
-        m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return double(m_state >> 11) / double(1ULL << 53);
-    }
-
-private:
-    quint64 m_state = 7;
-};
 
 int arg(const QStringList &args, const char *name, int def)
 {

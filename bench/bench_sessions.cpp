@@ -3,6 +3,7 @@
 // writing the whole list on every save, measured in the same run.
 //
 //   bench_sessions [--sizes 1000,10000,100000] [--saves 15] [--dir DIR]
+#include "benchseams.h"
 #include "core/sessionstore.h"
 #include "core/sqlitestore.h"
 #include <QCoreApplication>
@@ -16,25 +17,10 @@
 #include <cstdio>
 
 using namespace kelvara;
+using kelvara::bench::FixedClock;
+using kelvara::bench::Lcg;
 
 namespace {
-
-class FixedClock : public WallClock {
-public:
-    QDateTime nowUtc() const override { return QDateTime(QDate(2026, 12, 15), QTime(9, 0), Qt::UTC); }
-};
-
-class Lcg : public RandomSource {
-public:
-    double next() override
-    {
-        m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return double(m_state >> 11) / double(1ULL << 53);
-    }
-
-private:
-    quint64 m_state = 42;
-};
 
 const char *const kTypes[] = {"schulte_table", "stroop", "n_back", "flanker", "sudoku", "corsi", "cpt", "bart"};
 
