@@ -209,6 +209,61 @@ FocusScope {
             EyeGymCard {
                 width: parent.width
             }
+
+            // The programmes the profile offers, side by side.
+            Row {
+                id: programmeRow
+                objectName: "programmeRow"
+                readonly property var info: session.programmes
+                readonly property bool warmup: !!home.profile.warmupEnabled
+                readonly property bool evening: warmup && (info.eveningSteps || 0) > 0
+                readonly property bool financial: !!home.profile.financialEnabled
+                readonly property int count: (warmup ? 1 : 0) + (evening ? 1 : 0) + (financial ? 1 : 0)
+                readonly property real cardWidth: (width - (count - 1) * 10) / Math.max(1, count)
+                visible: count > 0
+                width: parent.width
+                spacing: 10
+                ProgrammeCard {
+                    objectName: "warmupCard"
+                    visible: programmeRow.warmup
+                    width: programmeRow.cardWidth
+                    readonly property string track: programmeRow.info.warmupTrack || "training"
+                    available: track !== "rest"
+                    colors: track.startsWith("measure") ? ["#ee0979", "#ff6a00"] : ["#fbbf24", "#f59e0b"]
+                    title: L.t("complexWarmup")
+                    glyph: "flash"
+                    chip: (programmeRow.info.warmupStreak || 0) > 0 ? "🔥 " + programmeRow.info.warmupStreak : ""
+                    subtitle: !available ? L.t("restDay")
+                              : L.tp("gameCount", programmeRow.info.warmupSteps || 0) + " · ~"
+                                + (programmeRow.info.warmupMinutes || 0) + " " + L.t("unitMin")
+                    actionLabel: available ? L.t("ctaStart") : ""
+                    onClicked: Warmup.startWarmup(5)
+                }
+                ProgrammeCard {
+                    objectName: "eveningCard"
+                    visible: programmeRow.evening
+                    width: programmeRow.cardWidth
+                    colors: ["#6366f1", "#4338ca"]
+                    title: L.t("complexEvening")
+                    glyph: "moon"
+                    subtitle: L.tp("gameCount", programmeRow.info.eveningSteps || 0) + " · ~"
+                              + (programmeRow.info.eveningMinutes || 0) + " " + L.t("unitMin") + " · " + L.t("calm")
+                    onClicked: Warmup.startEvening()
+                }
+                ProgrammeCard {
+                    objectName: "financialCard"
+                    visible: programmeRow.financial
+                    width: programmeRow.cardWidth
+                    available: !!programmeRow.info.financialReady
+                    colors: ["#22c55e", "#0d9488"]
+                    title: L.t("finBrainTitle")
+                    glyph: "wallet-outline"
+                    chip: available ? "🟢" : "⏳ " + (programmeRow.info.financialDaysLeft || 0) + L.t("unitDayShort")
+                    subtitle: L.t("finBrainMeta")
+                    actionLabel: available ? L.t("ctaStart") : L.t("ctaWait")
+                    onClicked: Warmup.startFinancialBattery()
+                }
+            }
         }
     }
 

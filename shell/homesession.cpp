@@ -3,8 +3,10 @@
 #include "appstate.h"
 #include "core/log.h"
 #include "core/profileservice.h"
+#include "core/programmes.h"
 #include "core/sound/soundservice.h"
 #include "core/tokens.h"
+#include <cmath>
 
 namespace kelvara {
 
@@ -37,6 +39,7 @@ void HomeSession::visit()
         play("sndStreak");
         emit streakAwarded(in.streak, in.awarded);
     }
+    readProgrammes();
     const int balance = m_ctx->tokens->getTokens(profile);
     if (m_tokens && balance > *m_tokens)
         play("sndToken");
@@ -51,6 +54,36 @@ void HomeSession::visit()
         play("sndLevelUp");
         emit levelUp(info.level, info.titleKey);
     }
+}
+
+void HomeSession::readProgrammes()
+{
+    using namespace programmes;
+    const data::Profile &p = m_ctx->profiles->profile();
+    const QDate today = m_ctx->wall ? m_ctx->wall->nowLocal().date() : QDate::currentDate();
+    const int weekday = today.dayOfWeek() % 7;
+    const auto steps = [](const QList<data::PlaylistStep> &list) {
+        QList<ProgrammeStep> out;
+        for (const data::PlaylistStep &s : list)
+            out.append(ProgrammeStep::from(s));
+        return out;
+    };
+    const Playlist morning = p.morningPlaylist.isEmpty()
+                                 ? morningWarmup(5, weekday)
+                                 : fixedPlaylist(steps(p.morningPlaylist), QStringLiteral("morning"), weekday);
+    const Playlist evening = fixedPlaylist(steps(p.eveningPlaylist), QStringLiteral("evening"), weekday);
+    QList<QJsonObject> history;
+    if (m_ctx->store)
+        history = loadHistory(*m_ctx->store);
+    const Cooldown cooldown = financialCooldown(history, today);
+    m_programmes = {{QStringLiteral("warmupSteps"), int(morning.steps.size())},
+                    {QStringLiteral("warmupMinutes"), int(std::lround(morning.estTotalSec / 60.0))},
+                    {QStringLiteral("warmupTrack"), morning.track},
+                    {QStringLiteral("warmupStreak"), computeStreak(history, today)},
+                    {QStringLiteral("eveningSteps"), int(evening.steps.size())},
+                    {QStringLiteral("eveningMinutes"), int(std::lround(evening.estTotalSec / 60.0))},
+                    {QStringLiteral("financialReady"), cooldown.ready},
+                    {QStringLiteral("financialDaysLeft"), cooldown.daysLeft}};
 }
 
 void HomeSession::setInView(bool inView)

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
+#include <QVariantMap>
 #include <optional>
 
 namespace kelvara {
@@ -22,6 +23,10 @@ class HomeSession : public QObject, public QQmlParserStatus {
     // round(100 x progress) towards the next level; -1 at the top level.
     Q_PROPERTY(int levelPercent READ levelPercent NOTIFY changed)
     Q_PROPERTY(int streak READ streak NOTIFY changed)
+    // The programme cards: {warmupSteps, warmupMinutes, warmupTrack,
+    // warmupStreak, eveningSteps, eveningMinutes, financialReady,
+    // financialDaysLeft}.
+    Q_PROPERTY(QVariantMap programmes READ programmes NOTIFY changed)
 public:
     explicit HomeSession(QObject *parent = nullptr);
     // Tests hand the services over; the screen's engine does otherwise.
@@ -34,6 +39,7 @@ public:
     QString levelTitleKey() const { return m_titleKey; }
     int levelPercent() const { return m_percent; }
     int streak() const { return m_streak; }
+    QVariantMap programmes() const { return m_programmes; }
 
     // Whether home gives way to the onboarding: the flag is not "true"
     // (a failed read counts as onboarded).
@@ -57,6 +63,8 @@ private:
     QString m_titleKey;
     int m_percent = -1;
     int m_streak = 0;
+    QVariantMap m_programmes;
+    void readProgrammes();
 };
 
 } // namespace kelvara

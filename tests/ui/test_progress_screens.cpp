@@ -8,6 +8,7 @@
 #include "shell/router.h"
 #include "shell/warmuprun.h"
 #include "support/screentest.h"
+#include "support/seed.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQmlApplicationEngine>
@@ -156,4 +157,27 @@ TEST_F(WarmupScreens, ARunTagsAdvancesSkipsOnceAndStops)
     EXPECT_EQ(entries[0].toObject().value("steps_done").toInt(), 1);
     EXPECT_EQ(entries[0].toObject().value("steps_total").toInt(), 4);
     EXPECT_FALSE(run->property("active").toBool());
+}
+
+TEST_F(WarmupScreens, HomeShowsTheProgrammesTheProfileOffers)
+{
+    // A financial battery run three local days ago: eleven days to wait.
+    Open how;
+    how.profile = "tavrel";
+    const QDate ran = QDate::currentDate().addDays(-3);
+    const QJsonArray history{QJsonObject{
+        {"date", programmes::dateKey(ran)}, {"track", "financial-battery"}, {"completed", true}, {"total_score", 10}}};
+    ASSERT_TRUE(seedStore(dir.path(), {{"kelvara_warmup_history",
+                                        QString::fromUtf8(QJsonDocument(history).toJson(QJsonDocument::Compact))}}));
+    open("/", how);
+    ASSERT_TRUE(waitItem("programmeRow"));
+    EXPECT_TRUE(item("warmupCard"));
+    EXPECT_TRUE(item("eveningCard"));
+    QQuickItem *financial = item("financialCard");
+    ASSERT_TRUE(financial);
+    EXPECT_FALSE(financial->property("available").toBool());
+    EXPECT_EQ(financial->property("chip").toString(), QStringLiteral("\u23F3 11d"));
+    EXPECT_EQ(financial->property("actionLabel").toString(), "WAIT");
+    QQuickItem *evening = item("eveningCard");
+    EXPECT_EQ(evening->property("subtitle").toString(), "4 games \u00B7 ~8 min \u00B7 calm");
 }
