@@ -4,6 +4,7 @@
 #include "log.h"
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -31,6 +32,27 @@ QString Playlist::trackLabelKey() const
 namespace programmes {
 
 namespace {
+// What a step's label means to its game: the parameters the game reads.
+QVariantMap settingsFor(const QString &gameId, const QString &mode)
+{
+    const QString number = QString(mode).remove(QRegularExpression(QStringLiteral("[^0-9].*$")));
+    if (number.isEmpty())
+        return {};
+    if (gameId == QLatin1String("schulte_table") || gameId == QLatin1String("memory_matrix"))
+        return {{QStringLiteral("size"), number.toInt()}};
+    if (gameId == QLatin1String("n_back"))
+        return {{QStringLiteral("nLevel"), number.toInt()}};
+    if (gameId == QLatin1String("math_sprint") || gameId == QLatin1String("sdmt"))
+        return {{QStringLiteral("duration"), number.toInt()}};
+    if (gameId == QLatin1String("find_differences"))
+        return {{QStringLiteral("diffCount"), number.toInt()}};
+    if (gameId == QLatin1String("word_pairs"))
+        return {{QStringLiteral("pairCount"), number.toInt()}};
+    if (gameId == QLatin1String("picture_pairs"))
+        return {{QStringLiteral("pairsCount"), number.toInt()}};
+    return {};
+}
+
 ProgrammeStep step(const char *gameId, const char *difficulty, std::optional<int> trials, const char *mode, int sec,
                    bool fixed = false)
 {
@@ -43,6 +65,7 @@ ProgrammeStep step(const char *gameId, const char *difficulty, std::optional<int
     s.mode = QString::fromUtf8(mode);
     s.estSec = sec;
     s.fixedBaseline = fixed;
+    s.settings = settingsFor(s.gameId, s.mode);
     return s;
 }
 

@@ -148,3 +148,25 @@ TEST(Programmes, HistoryKeptAndNeverWrittenOverWhenUnreadable)
     store.remove(kWarmupHistoryKey);
     EXPECT_FALSE(appendHistory(failing, run(QDate(2026, 12, 16), true)));
 }
+
+TEST(Programmes, StepsCarryWhatTheirGamesRead)
+{
+    struct Case {
+        ProgrammeStep step;
+        const char *name;
+        int value;
+    };
+    const QList<ProgrammeStep> tue = weekdayList(2), sat = weekdayList(6);
+    const QList<ProgrammeStep> measure = measureList(), filler = fillerPool();
+    for (const Case &c : QList<Case>{{tue[0], "size", 5},
+                                     {sat[0], "size", 6},
+                                     {measure[1], "nLevel", 2},
+                                     {measure[4], "duration", 60},
+                                     {filler[1], "duration", 30},
+                                     {filler[2], "size", 4},
+                                     {filler[3], "diffCount", 4},
+                                     {filler[0], "pairsCount", 6},
+                                     {sat[5], "pairCount", 6}})
+        EXPECT_EQ(c.step.settings.value(c.name).toInt(), c.value) << c.step.gameId.toStdString();
+    EXPECT_TRUE(tue[1].settings.isEmpty()); // the flanker reads its trials
+}

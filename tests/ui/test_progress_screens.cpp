@@ -3,8 +3,10 @@
 // unlocked as the screen opens, announced by the toast.
 #include "components/gamesession.h"
 #include "core/kvstore.h"
+#include "core/programmes.h"
 #include "core/sessionstore.h"
 #include "core/tokens.h"
+#include "data/profiles.h"
 #include "shell/router.h"
 #include "shell/warmuprun.h"
 #include "support/screentest.h"
@@ -15,6 +17,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QUrlQuery>
 #include <gtest/gtest.h>
 
 using namespace kelvara;
@@ -180,4 +183,47 @@ TEST_F(WarmupScreens, HomeShowsTheProgrammesTheProfileOffers)
     EXPECT_EQ(financial->property("actionLabel").toString(), "WAIT");
     QQuickItem *evening = item("eveningCard");
     EXPECT_EQ(evening->property("subtitle").toString(), "4 games \u00B7 ~8 min \u00B7 calm");
+}
+
+TEST_F(WarmupScreens, EveryProgrammeStepOpensWithWhatItNames)
+{
+    QList<ProgrammeStep> steps;
+    for (int weekday = 0; weekday < 7; ++weekday)
+        steps += programmes::weekdayList(weekday);
+    steps += programmes::fillerPool();
+    steps << programmes::attentionStep();
+    steps += programmes::financialBattery();
+    for (const data::Profile &p : data::profiles())
+        for (const auto &list : {p.morningPlaylist, p.eveningPlaylist})
+            for (const data::PlaylistStep &s : list)
+                steps << ProgrammeStep::from(s);
+    Open how;
+    how.virtualTime = true;
+    open("/", how);
+    QSet<QString> seen;
+    for (const ProgrammeStep &s : std::as_const(steps)) {
+        QUrlQuery q;
+        const QVariantMap params = programmes::stepToParams(s);
+        for (auto it = params.begin(); it != params.end(); ++it)
+            q.addQueryItem(it.key(), it.value().toString());
+        const QString route = s.gameRoute + "?" + q.toString(QUrl::FullyEncoded);
+        if (seen.contains(route))
+            continue;
+        seen.insert(route);
+        SCOPED_TRACE(route.toStdString());
+        host.router()->reset(route);
+        settle();
+        GameSession *game = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            game = GameSession::find(host.window()->contentItem());
+            return game && game->gameId() == s.gameId;
+        }));
+        // The game reads every setting the step names, and a preset it
+        // reads opens the play at once.
+        for (auto it = s.settings.begin(); it != s.settings.end(); ++it)
+            EXPECT_TRUE(game->paramsRead().contains(it.key())) << it.key().toStdString();
+        if (game->startsOnPreset())
+            EXPECT_EQ(game->phase(), GameSession::Playing);
+    }
+    EXPECT_GT(seen.size(), 20);
 }

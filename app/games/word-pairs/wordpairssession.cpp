@@ -30,11 +30,10 @@ WordPairsSession::WordPairsSession(QObject *parent) : StudySession(parent)
 
 void WordPairsSession::ready()
 {
-    // Any mode but translation plays random pairs; a count off the row,
-    // the default.
+    // Any mode but translation plays random pairs; a count from the row's
+    // least to its most (a programme's 6 included), else the default.
     m_translation = presetStr(QStringLiteral("mode"), kRandom) == kTranslation;
-    const int n = presetNum(QStringLiteral("pairCount"), 10);
-    m_count = kCounts.contains(n) ? n : 10;
+    m_count = presetNumIn(QStringLiteral("pairCount"), kCounts.first(), kCounts.last(), 10);
     m_target = presetStr(QStringLiteral("targetLang"));
     refresh();
 }
