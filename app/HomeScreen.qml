@@ -218,7 +218,8 @@ FocusScope {
                 readonly property bool warmup: !!home.profile.warmupEnabled
                 readonly property bool evening: warmup && (info.eveningSteps || 0) > 0
                 readonly property bool financial: !!home.profile.financialEnabled
-                readonly property int count: (warmup ? 1 : 0) + (evening ? 1 : 0) + (financial ? 1 : 0)
+                readonly property bool assessment: !!home.profile.assessmentEnabled
+                readonly property int count: (warmup ? 1 : 0) + (evening ? 1 : 0) + (financial ? 1 : 0) + (assessment ? 1 : 0)
                 readonly property real cardWidth: (width - (count - 1) * 10) / Math.max(1, count)
                 visible: count > 0
                 width: parent.width
@@ -249,6 +250,20 @@ FocusScope {
                     subtitle: L.tp("gameCount", programmeRow.info.eveningSteps || 0) + " · ~"
                               + (programmeRow.info.eveningMinutes || 0) + " " + L.t("unitMin") + " · " + L.t("calm")
                     onClicked: Warmup.startEvening()
+                }
+                ProgrammeCard {
+                    objectName: "assessmentCard"
+                    visible: programmeRow.assessment
+                    width: programmeRow.cardWidth
+                    readonly property bool done: !!programmeRow.info.assessed
+                    colors: ["#7c3aed", "#ec4899"]
+                    title: L.t("complexAssessment")
+                    glyph: "analytics"
+                    chip: !done ? "★" : programmeRow.info.assessedDaysAgo === 0 ? "✓"
+                          : programmeRow.info.assessedDaysAgo + L.t("unitDayShort")
+                    subtitle: L.t("assessmentMeta")
+                    actionLabel: done ? L.t("ctaRepeat") : L.t("ctaStart")
+                    onClicked: Warmup.startAssessment()
                 }
                 ProgrammeCard {
                     objectName: "financialCard"

@@ -33,7 +33,7 @@ QString screenFor(const QString &path)
         {QStringLiteral("/shop"), QStringLiteral("app/ShopScreen.qml")},
         {QStringLiteral("/warmup-bridge"), QStringLiteral("app/WarmupBridgeScreen.qml")},
         {QStringLiteral("/warmup-complete"), QStringLiteral("app/WarmupCompleteScreen.qml")},
-        {QStringLiteral("/assessment-result"), QStringLiteral("app/ComingSoonScreen.qml")},
+        {QStringLiteral("/assessment-result"), QStringLiteral("app/AssessmentResultScreen.qml")},
     };
     if (const auto it = screens.constFind(path); it != screens.constEnd())
         return *it;

@@ -1,6 +1,7 @@
 #include "apphost.h"
 #include "audioout.h"
 #include "core/achievements.h"
+#include "core/assessment.h"
 #include "core/i18n.h"
 #include "core/levels.h"
 #include "core/log.h"
@@ -122,6 +123,7 @@ bool DataHost::open(const QString &dataDir, QString *error)
         ProgrammeFacts f;
         f.warmupHistory = programmes::loadHistory(*m_store);
         f.streak = programmes::computeStreak(f.warmupHistory, m_clock->nowLocal().date());
+        f.assessments = int(assessment::loadHistory(*m_store).size());
         return f;
     };
     m_achievements = std::make_unique<AchievementService>(ach);

@@ -1,6 +1,7 @@
 #include "homesession.h"
 #include "appcontext.h"
 #include "appstate.h"
+#include "core/assessment.h"
 #include "core/log.h"
 #include "core/profileservice.h"
 #include "core/programmes.h"
@@ -76,6 +77,8 @@ void HomeSession::readProgrammes()
     if (m_ctx->store)
         history = loadHistory(*m_ctx->store);
     const Cooldown cooldown = financialCooldown(history, today);
+    const assessment::Status assessed =
+        m_ctx->store ? assessment::status(assessment::loadHistory(*m_ctx->store), today) : assessment::Status{};
     m_programmes = {{QStringLiteral("warmupSteps"), int(morning.steps.size())},
                     {QStringLiteral("warmupMinutes"), int(std::lround(morning.estTotalSec / 60.0))},
                     {QStringLiteral("warmupTrack"), morning.track},
@@ -83,7 +86,9 @@ void HomeSession::readProgrammes()
                     {QStringLiteral("eveningSteps"), int(evening.steps.size())},
                     {QStringLiteral("eveningMinutes"), int(std::lround(evening.estTotalSec / 60.0))},
                     {QStringLiteral("financialReady"), cooldown.ready},
-                    {QStringLiteral("financialDaysLeft"), cooldown.daysLeft}};
+                    {QStringLiteral("financialDaysLeft"), cooldown.daysLeft},
+                    {QStringLiteral("assessed"), assessed.done},
+                    {QStringLiteral("assessedDaysAgo"), assessed.daysSince}};
 }
 
 void HomeSession::setInView(bool inView)

@@ -1,5 +1,6 @@
 #include "warmuprun.h"
 #include "appcontext.h"
+#include "core/assessment.h"
 #include "core/profileservice.h"
 #include "core/routes.h"
 #include "core/sessionstore.h"
@@ -72,6 +73,12 @@ void WarmupRun::startFinancialBattery()
 {
     const QDate today = m_ctx && m_ctx->wall ? m_ctx->wall->nowLocal().date() : QDate::currentDate();
     start(financialPlaylist(today.dayOfWeek() % 7));
+}
+
+void WarmupRun::startAssessment()
+{
+    const QDate today = m_ctx && m_ctx->wall ? m_ctx->wall->nowLocal().date() : QDate::currentDate();
+    start(fromList(assessment::playlist(), QStringLiteral("assessment"), today.dayOfWeek() % 7));
 }
 
 void WarmupRun::start(Playlist playlist)
@@ -273,6 +280,56 @@ QVariantMap WarmupRun::finish()
         out.insert(QStringLiteral("verdict"),
                    QVariantMap{{QStringLiteral("kind"), v->kind}, {QStringLiteral("pct"), v->deltaPct}});
     return out;
+}
+
+QVariantMap WarmupRun::finishAssessment()
+{
+    if (!m_active || m_results.isEmpty()) {
+        // Nothing played: nothing scored, nothing stored.
+        if (m_active)
+            stop(false);
+        return {{QStringLiteral("found"), false}};
+    }
+    QList<assessment::Played> played;
+    for (const QJsonObject &r : std::as_const(m_results)) {
+        QJsonObject session = r;
+        session.remove(QStringLiteral("id"));
+        const QString id = r.value(QStringLiteral("id")).toString();
+        played.append(
+            {session, m_ctx && m_ctx->sessions && !id.isEmpty() ? m_ctx->sessions->trialsOf(id) : QJsonArray{}});
+    }
+    const bool completed = m_results.size() >= m_playlist.steps.size();
+    const QList<assessment::Score> scores = assessment::scoreSessions(played);
+    const QDateTime now = m_ctx && m_ctx->wall ? m_ctx->wall->nowLocal() : QDateTime::currentDateTime();
+    const QJsonObject result = assessment::resultJson(scores, now, completed);
+    m_lastAssessment = result;
+    m_lastRecommended = assessment::recommendations(scores);
+    if (m_ctx && m_ctx->store)
+        assessment::appendHistory(*m_ctx->store, result);
+    stop(completed);
+    QVariantList rows;
+    bool allMeasured = true;
+    for (const assessment::Score &sc : scores) {
+        allMeasured = allMeasured && sc.measured;
+        rows.append(QVariantMap{{QStringLiteral("domain"), sc.domain},
+                                {QStringLiteral("labelKey"), QStringLiteral("domain_") + sc.domain},
+                                {QStringLiteral("measured"), sc.measured},
+                                {QStringLiteral("z"), sc.z},
+                                {QStringLiteral("percentile"), sc.percentile},
+                                {QStringLiteral("level"), sc.level}});
+    }
+    return {{QStringLiteral("found"), true},
+            {QStringLiteral("completed"), completed && allMeasured},
+            {QStringLiteral("date"), result.value(QStringLiteral("date")).toString()},
+            {QStringLiteral("scores"), rows},
+            {QStringLiteral("recommended"), m_lastRecommended}};
+}
+
+bool WarmupRun::saveAssessmentProfile()
+{
+    if (m_lastAssessment.isEmpty() || !m_ctx || !m_ctx->store)
+        return false;
+    return assessment::saveUserProfile(*m_ctx->store, m_lastAssessment, m_lastRecommended);
 }
 
 } // namespace kelvara

@@ -52,6 +52,8 @@ public:
     Q_INVOKABLE void startWarmup(int minutes);
     Q_INVOKABLE void startEvening();
     Q_INVOKABLE void startFinancialBattery();
+    // The twelve-game assessment; its first game opens with its parameters.
+    Q_INVOKABLE void startAssessment();
     // Starts a playlist made elsewhere (the assessment, tests).
     void start(Playlist playlist);
     // Opens the current step's game with its parameters.
@@ -66,6 +68,14 @@ public:
     // weekday, trackLabelKey, durationMin, results [{gameId, score, time,
     // errors}], skipped, best, personalBest, streak, verdict {kind, pct}}.
     Q_INVOKABLE QVariantMap finish();
+    // What the assessment's result screen shows, read once as it opens: the
+    // played games scored, the result stored (nothing when no game was
+    // played) and the run ended. {found, completed, date, scores [{domain,
+    // labelKey, measured, z, percentile, level}], recommended [game ids]}.
+    Q_INVOKABLE QVariantMap finishAssessment();
+    // Keeps the last assessment as the user profile; false when there is
+    // none or it could not be written.
+    Q_INVOKABLE bool saveAssessmentProfile();
 
 signals:
     void changed();
@@ -87,6 +97,8 @@ private:
     QString m_id;
     QString m_tag;
     int m_advanceTimer = -1;
+    QJsonObject m_lastAssessment;
+    QStringList m_lastRecommended;
 };
 
 } // namespace kelvara

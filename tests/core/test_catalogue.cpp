@@ -74,7 +74,7 @@ TEST(Catalogue, EveryRouteOpensAScreen)
 {
     for (const auto &g : Catalogue::builtIn().games())
         EXPECT_TRUE(resolveRoute(g.route).known()) << g.route.toStdString();
-    EXPECT_EQ(resolveRoute("/assessment-result").screen, QStringLiteral("app/ComingSoonScreen.qml"));
+    EXPECT_EQ(resolveRoute("/assessment-result").screen, QStringLiteral("app/AssessmentResultScreen.qml"));
     EXPECT_EQ(resolveRoute("/games/goods-sort").screen, QStringLiteral("app/games/goods-sort/GoodsScreen.qml"));
     EXPECT_EQ(resolveRoute("/games/schulte/?wu=1").screen, QStringLiteral("app/games/schulte/SchulteScreen.qml"));
     EXPECT_EQ(resolveRoute("/").screen, QStringLiteral("app/HomeScreen.qml"));

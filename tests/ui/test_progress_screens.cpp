@@ -2,6 +2,7 @@
 // an accent worn that recolours the interface at once, and achievements
 // unlocked as the screen opens, announced by the toast.
 #include "components/gamesession.h"
+#include "components/radarchart.h"
 #include "core/kvstore.h"
 #include "core/programmes.h"
 #include "core/sessionstore.h"
@@ -13,6 +14,7 @@
 #include "support/seed.h"
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLineF>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -226,4 +228,64 @@ TEST_F(WarmupScreens, EveryProgrammeStepOpensWithWhatItNames)
             EXPECT_EQ(game->phase(), GameSession::Playing);
     }
     EXPECT_GT(seen.size(), 20);
+}
+
+TEST_F(WarmupScreens, AnAssessmentWithSkippedGamesStoresWhatWasMeasured)
+{
+    Open how;
+    how.virtualTime = true;
+    open("/", how);
+    auto *run = qobject_cast<WarmupRun *>(warmup());
+    ASSERT_TRUE(run);
+    run->startAssessment();
+    settle();
+    // The first game opens with its parameters.
+    EXPECT_EQ(path(), "/games/digit-span");
+    GameSession *game = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        game = GameSession::find(host.window()->contentItem());
+        return game && game->gameId() == "digit_span";
+    }));
+    EXPECT_TRUE(game->paramsRead().contains("mode"));
+    ASSERT_TRUE(game->playToEnd());
+    gameClock()->advance(2000);
+    settle();
+    ASSERT_EQ(path(), "/warmup-bridge");
+    // The eleven others are skipped.
+    for (int i = 1; i < 12; ++i)
+        run->skipCurrent();
+    settle();
+    ASSERT_EQ(path(), "/assessment-result");
+    ASSERT_TRUE(waitItem("radarChart"));
+    EXPECT_TRUE(item("assessIncomplete"));
+    EXPECT_EQ(item("domain_wm_spatial")->findChild<QQuickItem *>("domainLine")->property("text").toString(),
+              "not measured");
+    const QJsonArray history =
+        QJsonDocument::fromJson(host.data().store()->get("kelvara_assessment_history").value.value_or("").toUtf8())
+            .array();
+    ASSERT_EQ(history.size(), 1);
+    const QJsonObject result = history[0].toObject();
+    EXPECT_FALSE(result.value("completed").toBool());
+    int measured = 0;
+    for (const QJsonValue &s : result.value("scores").toArray())
+        measured += s.toObject().value("measured").toBool();
+    EXPECT_EQ(measured, 1);
+    // The button is below the fold: pressed as the keyboard would.
+    QQuickItem *save = item("assessSave");
+    ASSERT_TRUE(save);
+    save->forceActiveFocus();
+    QTest::keyClick(host.window(), Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(item("assessSaved"));
+    EXPECT_TRUE(host.data().store()->get("kelvara_user_profile").value.has_value());
+}
+
+TEST(RadarChart, VerticesForTheZScores)
+{
+    const auto near = [](QPointF a, QPointF b) { return QLineF(a, b).length() < 1e-9; };
+    EXPECT_TRUE(near(radarPoint(0, 12, -2), QPointF(160, 160)));  // the centre
+    EXPECT_TRUE(near(radarPoint(0, 12, -3), QPointF(160, 160)));  // clamped
+    EXPECT_TRUE(near(radarPoint(0, 12, 2), QPointF(160, 50)));    // straight up, outer ring
+    EXPECT_TRUE(near(radarPoint(3, 12, 0), QPointF(215, 160)));   // a quarter on, half way
+    EXPECT_TRUE(near(radarPoint(6, 12, 2.5), QPointF(160, 270))); // straight down, clamped
 }

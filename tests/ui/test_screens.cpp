@@ -327,23 +327,16 @@ TEST_F(Screens, ControlKitWorksWithoutWarnings)
     EXPECT_TRUE(QTest::qWaitFor([&] { return texts() == 0; }, 3000));
 }
 
-TEST_F(Screens, ScreensStillToComeOpenComingSoon)
+TEST_F(Screens, TheAssessmentResultWithoutARunScoresNothing)
 {
     open("/");
-    for (const QString &route : {QStringLiteral("/assessment-result")}) {
-        SCOPED_TRACE(route.toStdString());
-        host.router()->push(route);
-        settle();
-        EXPECT_TRUE(item("comingSoonScreen"));
-        EXPECT_FALSE(item("introStart"));
-        host.router()->back();
-        settle();
-    }
-    // Back from a coming-soon screen opened directly goes home.
-    host.router()->reset("/assessment-result");
+    host.router()->push("/assessment-result");
     settle();
-    click("backButton");
-    settle();
+    ASSERT_TRUE(waitItem("assessmentResult"));
+    EXPECT_FALSE(item("radarChart"));
+    // Nothing was played: nothing is stored.
+    EXPECT_FALSE(host.data().store()->get("kelvara_assessment_history").value.has_value());
+    key(Qt::Key_Escape);
     EXPECT_EQ(host.router()->currentPath(), QStringLiteral("/"));
 }
 
