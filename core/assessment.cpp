@@ -209,41 +209,11 @@ QJsonObject resultJson(const QList<Score> &scores, const QDateTime &nowLocal, bo
             {QStringLiteral("completed"), completed}};
 }
 
-QList<QJsonObject> loadHistory(KeyValueStore &store)
-{
-    QList<QJsonObject> out;
-    const KvValue v = store.get(kHistoryKey);
-    if (!v.ok || !v.value)
-        return out;
-    for (const QJsonValue &e : QJsonDocument::fromJson(v.value->toUtf8()).array())
-        if (e.isObject())
-            out.append(e.toObject());
-    return out;
-}
+QList<QJsonObject> loadHistory(KeyValueStore &store) { return readObjectList(store, kHistoryKey); }
 
 bool appendHistory(KeyValueStore &store, const QJsonObject &result)
 {
-    const KvValue v = store.get(kHistoryKey);
-    QJsonArray list;
-    if (!v.ok) {
-        log::warn(QStringLiteral("Failed to save assessment:"), v.error);
-        return false;
-    }
-    if (v.value) {
-        QJsonParseError err{};
-        const QJsonDocument doc = QJsonDocument::fromJson(v.value->toUtf8(), &err);
-        if (err.error != QJsonParseError::NoError || !doc.isArray()) {
-            // Not written over: the stored text stays as it is.
-            log::warn(QStringLiteral("Failed to save assessment:"), QStringLiteral("the stored history is unreadable"));
-            return false;
-        }
-        list = doc.array();
-    }
-    list.append(result);
-    const KvStatus st = store.set(kHistoryKey, QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)));
-    if (!st.ok)
-        log::warn(QStringLiteral("Failed to save assessment:"), st.error);
-    return st.ok;
+    return appendToObjectList(store, kHistoryKey, result, QStringLiteral("Failed to save assessment:"));
 }
 
 bool saveUserProfile(KeyValueStore &store, const QJsonObject &result, const QStringList &recommended)

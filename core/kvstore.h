@@ -116,4 +116,12 @@ inline const QString kSessionsKey = QStringLiteral("kelvara_sessions");
 // not destroy it. Logs where it went.
 KvStatus keepUnreadableAside(KeyValueStore &store, const QString &key, const QString &text, const QDateTime &nowUtc);
 
+// The objects of the JSON list under a key; a missing or unreadable value
+// reads as empty.
+QList<QJsonObject> readObjectList(KeyValueStore &store, const QString &key);
+// Appends an object to the JSON list under a key. A value that cannot be
+// read, or is no list, is not written over; every failure is logged after
+// `failText`. False when nothing was appended.
+bool appendToObjectList(KeyValueStore &store, const QString &key, const QJsonObject &entry, const QString &failText);
+
 } // namespace kelvara

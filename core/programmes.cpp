@@ -231,6 +231,28 @@ Playlist fromList(const QList<ProgrammeStep> &list, const QString &track, int we
     return playlist(int(std::lround(seconds(list) / 60.0)), weekday, track, list, QString());
 }
 
+namespace {
+QList<ProgrammeStep> stepsOf(const QList<data::PlaylistStep> &list)
+{
+    QList<ProgrammeStep> out;
+    for (const data::PlaylistStep &s : list)
+        out.append(ProgrammeStep::from(s));
+    return out;
+}
+} // namespace
+
+Playlist morningFor(const data::Profile &profile, int minutes, int weekday)
+{
+    return profile.morningPlaylist.isEmpty()
+               ? morningWarmup(std::max(1, minutes), weekday)
+               : fixedPlaylist(stepsOf(profile.morningPlaylist), QStringLiteral("morning"), weekday);
+}
+
+Playlist eveningFor(const data::Profile &profile, int weekday)
+{
+    return fixedPlaylist(stepsOf(profile.eveningPlaylist), QStringLiteral("evening"), weekday);
+}
+
 Playlist financialPlaylist(int weekday)
 {
     return fromList(financialBattery(), QStringLiteral("financial-battery"), weekday);
@@ -250,42 +272,11 @@ QVariantMap stepToParams(const ProgrammeStep &step)
 
 QString dateKey(const QDate &date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
 
-QList<QJsonObject> loadHistory(KeyValueStore &store)
-{
-    QList<QJsonObject> out;
-    const KvValue v = store.get(kWarmupHistoryKey);
-    if (!v.ok || !v.value)
-        return out;
-    for (const QJsonValue &e : QJsonDocument::fromJson(v.value->toUtf8()).array())
-        if (e.isObject())
-            out.append(e.toObject());
-    return out;
-}
+QList<QJsonObject> loadHistory(KeyValueStore &store) { return readObjectList(store, kWarmupHistoryKey); }
 
 bool appendHistory(KeyValueStore &store, const QJsonObject &entry)
 {
-    // An unreadable value is not written over: the entry is not kept.
-    const KvValue v = store.get(kWarmupHistoryKey);
-    QJsonArray list;
-    if (v.ok && v.value) {
-        QJsonParseError err{};
-        const QJsonDocument doc = QJsonDocument::fromJson(v.value->toUtf8(), &err);
-        if (err.error != QJsonParseError::NoError || !doc.isArray()) {
-            log::warn(QStringLiteral("Failed to save warmup history"),
-                      QStringLiteral("the stored history is unreadable"));
-            return false;
-        }
-        list = doc.array();
-    } else if (!v.ok) {
-        log::warn(QStringLiteral("Failed to save warmup history"), v.error);
-        return false;
-    }
-    list.append(entry);
-    const KvStatus st =
-        store.set(kWarmupHistoryKey, QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)));
-    if (!st.ok)
-        log::warn(QStringLiteral("Failed to save warmup history"), st.error);
-    return st.ok;
+    return appendToObjectList(store, kWarmupHistoryKey, entry, QStringLiteral("Failed to save warmup history"));
 }
 
 namespace {

@@ -18,7 +18,8 @@ namespace kelvara {
 
 namespace data {
 struct PlaylistStep;
-}
+struct Profile;
+} // namespace data
 
 inline const QString kWarmupHistoryKey = QStringLiteral("kelvara_warmup_history");
 constexpr int kFinancialCooldownDays = 14;
@@ -67,6 +68,10 @@ Playlist morningWarmup(int durationMin, int weekday, const QMap<int, QList<Progr
 Playlist fixedPlaylist(const QList<ProgrammeStep> &list, const QString &slot, int weekday);
 Playlist financialPlaylist(int weekday);
 Playlist fromList(const QList<ProgrammeStep> &list, const QString &track, int weekday);
+// A profile's morning warm-up (its own list when it has one, else the
+// generated one of `minutes`) and its evening list.
+Playlist morningFor(const data::Profile &profile, int minutes, int weekday);
+Playlist eveningFor(const data::Profile &profile, int weekday);
 
 // The route parameters that open a step: wu=1, diff, trials, mode and
 // every setting under its own name.

@@ -63,16 +63,8 @@ void HomeSession::readProgrammes()
     const data::Profile &p = m_ctx->profiles->profile();
     const QDate today = m_ctx->wall ? m_ctx->wall->nowLocal().date() : QDate::currentDate();
     const int weekday = today.dayOfWeek() % 7;
-    const auto steps = [](const QList<data::PlaylistStep> &list) {
-        QList<ProgrammeStep> out;
-        for (const data::PlaylistStep &s : list)
-            out.append(ProgrammeStep::from(s));
-        return out;
-    };
-    const Playlist morning = p.morningPlaylist.isEmpty()
-                                 ? morningWarmup(5, weekday)
-                                 : fixedPlaylist(steps(p.morningPlaylist), QStringLiteral("morning"), weekday);
-    const Playlist evening = fixedPlaylist(steps(p.eveningPlaylist), QStringLiteral("evening"), weekday);
+    const Playlist morning = morningFor(p, 5, weekday);
+    const Playlist evening = eveningFor(p, weekday);
     QList<QJsonObject> history;
     if (m_ctx->store)
         history = loadHistory(*m_ctx->store);

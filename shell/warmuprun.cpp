@@ -5,6 +5,7 @@
 #include "core/routes.h"
 #include "core/sessionstore.h"
 #include "core/sound/soundservice.h"
+#include "data/profiles.h"
 #include "router.h"
 #include <QUrlQuery>
 
@@ -47,39 +48,24 @@ QVariantMap WarmupRun::lastResult() const
             {QStringLiteral("errors"), r.value(QStringLiteral("errors")).toDouble()}};
 }
 
+QDate WarmupRun::today() const { return m_ctx && m_ctx->wall ? m_ctx->wall->nowLocal().date() : QDate::currentDate(); }
+
+int WarmupRun::weekday() const { return today().dayOfWeek() % 7; }
+
 void WarmupRun::startWarmup(int minutes)
 {
-    const QDate today = m_ctx && m_ctx->wall ? m_ctx->wall->nowLocal().date() : QDate::currentDate();
-    const int weekday = today.dayOfWeek() % 7;
-    QList<ProgrammeStep> own;
-    if (m_ctx && m_ctx->profiles)
-        for (const data::PlaylistStep &s : m_ctx->profiles->profile().morningPlaylist)
-            own.append(ProgrammeStep::from(s));
-    start(own.isEmpty() ? morningWarmup(std::max(1, minutes), weekday)
-                        : fixedPlaylist(own, QStringLiteral("morning"), weekday));
+    start(
+        morningFor(m_ctx && m_ctx->profiles ? m_ctx->profiles->profile() : data::defaultProfile(), minutes, weekday()));
 }
 
 void WarmupRun::startEvening()
 {
-    const QDate today = m_ctx && m_ctx->wall ? m_ctx->wall->nowLocal().date() : QDate::currentDate();
-    QList<ProgrammeStep> list;
-    if (m_ctx && m_ctx->profiles)
-        for (const data::PlaylistStep &s : m_ctx->profiles->profile().eveningPlaylist)
-            list.append(ProgrammeStep::from(s));
-    start(fixedPlaylist(list, QStringLiteral("evening"), today.dayOfWeek() % 7));
+    start(eveningFor(m_ctx && m_ctx->profiles ? m_ctx->profiles->profile() : data::defaultProfile(), weekday()));
 }
 
-void WarmupRun::startFinancialBattery()
-{
-    const QDate today = m_ctx && m_ctx->wall ? m_ctx->wall->nowLocal().date() : QDate::currentDate();
-    start(financialPlaylist(today.dayOfWeek() % 7));
-}
+void WarmupRun::startFinancialBattery() { start(financialPlaylist(weekday())); }
 
-void WarmupRun::startAssessment()
-{
-    const QDate today = m_ctx && m_ctx->wall ? m_ctx->wall->nowLocal().date() : QDate::currentDate();
-    start(fromList(assessment::playlist(), QStringLiteral("assessment"), today.dayOfWeek() % 7));
-}
+void WarmupRun::startAssessment() { start(fromList(assessment::playlist(), QStringLiteral("assessment"), weekday())); }
 
 void WarmupRun::start(Playlist playlist)
 {
@@ -213,8 +199,7 @@ void WarmupRun::stop(bool completed)
             total += r.value(QStringLiteral("score")).toDouble();
             errors += r.value(QStringLiteral("errors")).toDouble();
         }
-        const QDate today = m_ctx->wall ? m_ctx->wall->nowLocal().date() : QDate::currentDate();
-        appendHistory(*m_ctx->store, QJsonObject{{QStringLiteral("date"), dateKey(today)},
+        appendHistory(*m_ctx->store, QJsonObject{{QStringLiteral("date"), dateKey(today())},
                                                  {QStringLiteral("weekday"), m_playlist.weekday},
                                                  {QStringLiteral("duration_min"), m_playlist.durationMin},
                                                  {QStringLiteral("track"), m_playlist.track},
@@ -262,7 +247,6 @@ QVariantMap WarmupRun::finish()
             && e.value(QStringLiteral("duration_min")).toInt() == playlist.durationMin
             && e.value(QStringLiteral("track")).toString() == playlist.track)
             best = std::max(best, e.value(QStringLiteral("total_score")).toDouble());
-    const QDate today = m_ctx && m_ctx->wall ? m_ctx->wall->nowLocal().date() : QDate::currentDate();
     QVariantMap out{{QStringLiteral("found"), true},
                     {QStringLiteral("completed"), completed},
                     {QStringLiteral("total"), total},
@@ -275,7 +259,7 @@ QVariantMap WarmupRun::finish()
                     {QStringLiteral("skipped"), std::max<qsizetype>(0, playlist.steps.size() - results.size())},
                     {QStringLiteral("best"), best},
                     {QStringLiteral("personalBest"), completed && total > 0 && total >= best},
-                    {QStringLiteral("streak"), computeStreak(history, today)}};
+                    {QStringLiteral("streak"), computeStreak(history, today())}};
     if (const auto v = brainTodayVerdict(history))
         out.insert(QStringLiteral("verdict"),
                    QVariantMap{{QStringLiteral("kind"), v->kind}, {QStringLiteral("pct"), v->deltaPct}});

@@ -87,6 +87,9 @@ private:
     QString stepRoute(const ProgrammeStep &step) const;
     QString completionRoute() const;
     void feedback(const char *motif);
+    // Today on the wall clock, local, and its weekday (0 = Sunday).
+    QDate today() const;
+    int weekday() const;
     AppContext *m_ctx;
     std::unique_ptr<TimerHost> m_timers;
     bool m_active = false;
