@@ -116,8 +116,10 @@ FocusScope {
                 RadarChart {
                     objectName: "radarChart"
                     anchors.centerIn: parent
-                    width: Math.min(parent.width, parent.height) - 16
-                    height: width
+                    // As wide as the card: the side labels may run past
+                    // the square of the rings.
+                    width: parent.width - 16
+                    height: Math.min(parent.width, parent.height) - 16
                     dark: Theme.isDark
                     domains: (screen.result.scores || []).map(s => ({ label: L.t(s.labelKey), measured: s.measured,
                                                                       z: s.z, level: s.level }))

@@ -232,7 +232,7 @@ FocusScope {
                     available: track !== "rest"
                     colors: track.startsWith("measure") ? ["#ee0979", "#ff6a00"] : ["#fbbf24", "#f59e0b"]
                     title: L.t("complexWarmup")
-                    glyph: "flash"
+                    picture: "qrc:/images/features/warmup.svg"
                     chip: (programmeRow.info.warmupStreak || 0) > 0 ? "🔥 " + programmeRow.info.warmupStreak : ""
                     subtitle: !available ? L.t("restDay")
                               : L.tp("gameCount", programmeRow.info.warmupSteps || 0) + " · ~"

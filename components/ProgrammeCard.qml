@@ -13,6 +13,8 @@ AbstractButton {
     property string chip: ""
     property string actionLabel: L.t("ctaStart")
     property string glyph: "flash"
+    // A feature picture shown in place of the glyph when set.
+    property string picture: ""
     property bool available: true
     readonly property var shown: available ? colors : ["#475569", "#64748b"]
     readonly property color ink: Theme.useDarkText(card.shown) ? "#1a1a1a" : "#ffffff"
@@ -34,7 +36,20 @@ AbstractButton {
         borderColor: card.visualFocus ? Theme.text : "transparent"
         borderWidth: card.visualFocus ? 3 : 0
     }
+    Image {
+        visible: card.picture !== ""
+        x: 12
+        y: 10
+        width: 38
+        height: 38
+        source: card.picture
+        asynchronous: true
+        sourceSize.width: 76
+        sourceSize.height: 76
+        opacity: card.available ? 1 : 0.6
+    }
     Icon {
+        visible: card.picture === ""
         x: 14
         y: 14
         name: card.glyph

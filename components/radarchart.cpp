@@ -1,12 +1,14 @@
 #include "radarchart.h"
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextBoundaryFinder>
 #include <cmath>
 
 namespace kelvara {
 
 namespace {
 constexpr double kCentre = 160, kRadius = 110;
+constexpr double kLabelRoom = 50; // beyond the square, on each side
 QColor levelColour(const QString &level)
 {
     if (level == QLatin1String("weak"))
@@ -23,6 +25,15 @@ QPointF onCircle(int i, int n, double r)
 } // namespace
 
 QPointF radarPoint(int i, int n, double z) { return onCircle(i, n, kRadius * std::clamp((z + 2) / 4, 0.0, 1.0)); }
+
+QString radarLabel(const QString &label)
+{
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, label);
+    for (int count = 0; count < 12; ++count)
+        if (graphemes.toNextBoundary() < 0)
+            return label;
+    return label.left(int(graphemes.position()));
+}
 
 RadarChart::RadarChart(QQuickItem *parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
 
@@ -44,7 +55,9 @@ void RadarChart::setDark(bool d)
 
 void RadarChart::paint(QPainter *p)
 {
-    const double scale = std::min(width(), height()) / 320.0;
+    // The 320-unit square fills the height; the width keeps room for the
+    // side labels as well.
+    const double scale = std::min(height() / 320.0, width() / (320.0 + 2 * kLabelRoom));
     p->setRenderHint(QPainter::Antialiasing);
     p->translate((width() - 320 * scale) / 2, (height() - 320 * scale) / 2);
     p->scale(scale, scale);
@@ -88,11 +101,20 @@ void RadarChart::paint(QPainter *p)
     p->setFont(font);
     for (int i = 0; i < n; ++i) {
         const QVariantMap d = m_domains[i].toMap();
-        const QString label = d.value(QStringLiteral("label")).toString().left(12);
+        const QString label = radarLabel(d.value(QStringLiteral("label")).toString());
         const QPointF at = onCircle(i, n, 128);
         p->setPen(d.value(QStringLiteral("measured")).toBool() ? QColor(0x94, 0xa3, 0xb8)
                                                                : QColor(0x94, 0xa3, 0xb8, 110));
-        p->drawText(QRectF(at.x() - 40, at.y() - 8, 80, 16), Qt::AlignCenter, label);
+        // Labels on the sides run outwards from their point, so that a long
+        // one does not cover the spoke's dot; those near the top and bottom
+        // are centred on it.
+        const double dx = at.x() - kCentre;
+        if (dx > 40)
+            p->drawText(QRectF(at.x() - 6, at.y() - 8, 160, 16), Qt::AlignLeft | Qt::AlignVCenter, label);
+        else if (dx < -40)
+            p->drawText(QRectF(at.x() - 154, at.y() - 8, 160, 16), Qt::AlignRight | Qt::AlignVCenter, label);
+        else
+            p->drawText(QRectF(at.x() - 80, at.y() - 8, 160, 16), Qt::AlignCenter, label);
     }
 }
 

@@ -2,8 +2,9 @@
 // The assessment's radar chart, painted with QPainter: five rings at
 // z = −2 … 2 (z = 0 solid gold), a spoke and a label per domain, the polygon
 // of the measured z-scores and a dot coloured by level at each vertex. The
-// geometry is that of a 320 × 320 chart scaled to the item; domains not
-// measured have a label but no vertex.
+// geometry is that of a 320 × 320 chart scaled to the item and centred in
+// it, with room for the side labels beside it; domains not measured have a
+// label but no vertex.
 #include <QPointF>
 #include <QQuickPaintedItem>
 #include <QVariantList>
@@ -14,6 +15,10 @@ namespace kelvara {
 // centred at (160, 160): the first domain straight up, then clockwise;
 // z ≤ −2 at the centre, z ≥ 2 on the outer ring.
 QPointF radarPoint(int i, int n, double z);
+
+// A domain's label as the chart shows it: its first 12 characters as the
+// reader sees them (a Devanagari syllable or an emoji is one, never split).
+QString radarLabel(const QString &label);
 
 class RadarChart : public QQuickPaintedItem {
     Q_OBJECT

@@ -56,11 +56,18 @@ class SystemClock final : public MonotonicClock, public WallClock {
 public:
     SystemClock() { m_timer.start(); }
     qint64 nowMs() const override { return m_timer.elapsed(); }
-    QDateTime nowUtc() const override { return QDateTime::currentDateTimeUtc(); }
-    QDateTime nowLocal() const override { return QDateTime::currentDateTime(); }
+    QDateTime nowUtc() const override { return QDateTime::currentDateTimeUtc().addMSecs(m_wallShiftMs); }
+    QDateTime nowLocal() const override
+    {
+        return m_wallShiftMs == 0 ? QDateTime::currentDateTime() : nowUtc().toLocalTime();
+    }
+    // The wall clock reads `utc` now and runs on from there (screenshots
+    // and tests of a given day and hour); the monotonic clock is untouched.
+    void setWallTime(const QDateTime &utc) { m_wallShiftMs = QDateTime::currentDateTimeUtc().msecsTo(utc); }
 
 private:
     QElapsedTimer m_timer;
+    qint64 m_wallShiftMs = 0;
 };
 
 class SystemRandom final : public RandomSource {

@@ -278,4 +278,37 @@ for lang in ${LANGS:-ru zh hi}; do
     done
   done
 done
+# Programmes, the assessment, achievements and the shop, on a fixed day: a
+# Wednesday (the rest day) for home's row, with a warm-up streak, the
+# battery three days ago (its cooldown) and an assessment two days ago; a
+# Tuesday for the runs. Their own data folder: the profile switch is stored.
+PR="$(mktemp -d)"
+trap 'rm -rf "$DATA" "$SD" "$FRESH" "$STATS" "$CB" "$PR"' EXIT
+cat > "$PR/programmes.json" <<'JSON'
+{"app":"Kelvara-Backup","format":1,"data":{"kelvara_onboarded":"true",
+ "kelvara_warmup_history":"[{\"date\":\"2026-12-14\",\"track\":\"training\",\"completed\":true,\"total_score\":50},{\"date\":\"2026-12-15\",\"track\":\"training\",\"completed\":true,\"total_score\":55},{\"date\":\"2026-12-13\",\"track\":\"financial-battery\",\"completed\":true,\"total_score\":30}]",
+ "kelvara_assessment_history":"[{\"date\":\"2026-12-14\",\"completed\":true}]"}}
+JSON
+"$BIN" --data-dir "$PR" --import-backup "$PR/programmes.json" >/dev/null
+W=@wait:3600
+N=bridgeStartNow
+WARMUP="warmupCard,@solve,$W,$N,@solve,$W,$N,@solve,$W,$N,@solve,$W"
+ASSESS="assessmentCard,@solve,$W,$N,@solve,$W,$N,@solve,$W,$N,@start,@solve,$W,$N,@start,@solve,$W,$N,@solve,$W"
+ASSESS="$ASSESS,$N,@solve,$W,$N,@solve,$W,$N,@solve,$W,$N,@solve,$W,$N,@solve,$W,$N,@start,@solve,$W"
+for lang in ${LANGS:-en ru hi zh}; do
+  for profile in tavrel chess kids; do
+    shot_in "$PR" "home-row-$profile-$lang" "$lang" --route / --profile "$profile" --now 2026-12-16T08:00:00Z
+  done
+  for theme in light dark; do
+    flag=""; [ "$theme" = dark ] && flag="--dark"
+    shot_in "$PR" "warmup-bridge-$lang-$theme" "$lang" --route / --profile kids --now 2026-12-15T08:00:00Z \
+      --click "warmupCard,@solve,$W" --virtual-time $flag
+    shot_in "$PR" "warmup-complete-$lang-$theme" "$lang" --route / --profile kids --now 2026-12-15T08:00:00Z \
+      --click "$WARMUP" --virtual-time $flag
+    shot_in "$PR" "assessment-result-$lang-$theme" "$lang" --route / --profile students --now 2026-12-15T08:00:00Z \
+      --click "$ASSESS" --virtual-time $flag
+    shot_in "$PR" "achievements-$lang-$theme" "$lang" --route /achievements $flag
+    shot_in "$PR" "shop-$lang-$theme" "$lang" --route /shop $flag
+  done
+done
 echo "Screenshots in $OUT"

@@ -78,6 +78,12 @@ void DataHost::useVirtualTime()
     m_ctx.makeTimers = [vt] { return vt->makeTimers(); };
 }
 
+void DataHost::setWallTime(const QDateTime &utc)
+{
+    if (m_clock)
+        m_clock->setWallTime(utc);
+}
+
 bool DataHost::open(const QString &dataDir, QString *error)
 {
     m_dataDir = dataDir.isEmpty() ? defaultDataDir() : dataDir;
@@ -304,6 +310,8 @@ bool AppHost::start(const HostOptions &o, QString *error)
 {
     if (!m_data.open(o.dataDir, error))
         return false;
+    if (o.wallTime.isValid())
+        m_data.setWallTime(o.wallTime);
     AppContext &ctx = m_data.context();
     if (!o.profile.isEmpty()) {
         // As a user's switch would: stored, before the first screen.

@@ -3,6 +3,7 @@
 // One run of the program: the data folder and its store, the services, the
 // QML engine and the window.
 #include "appcontext.h"
+#include <QDateTime>
 #include <QMutex>
 #include <QObject>
 #include <QSize>
@@ -53,6 +54,9 @@ struct HostOptions {
     // The games' clock and timers run virtually: demonstrations play a
     // whole run at once with the times a real play would have.
     bool virtualTime = false;
+    // When valid, the wall clock (dates, days, streaks) starts at this
+    // instant instead of the system's time.
+    QDateTime wallTime;
     // Draws a repeatable sequence from this seed (tests comparing plays).
     std::optional<quint32> randomSeed;
 };
@@ -83,6 +87,8 @@ public:
     QString startLanguageFor(const QString &requested) const;
     // Switches the games to virtual time (before the interface loads).
     void useVirtualTime();
+    // The wall clock reads `utc` now and runs on from there.
+    void setWallTime(const QDateTime &utc);
     // The program's random source draws a repeatable sequence.
     void seedRandom(quint32 seed);
     QString dataDir() const { return m_dataDir; }

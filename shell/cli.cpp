@@ -88,6 +88,10 @@ void addOptions(QCommandLineParser &p)
         {QStringLiteral("virtual-time"),
          QStringLiteral("Run the games' clock and timers virtually, so that @solve plays a whole "
                         "run at once with the times a real play would have.")},
+        {QStringLiteral("now"),
+         QStringLiteral("Run as if the date and time were WHEN (ISO 8601; UTC unless it carries an offset), "
+                        "e.g. 2026-12-16T08:00:00Z: for screenshots of a given day."),
+         QStringLiteral("WHEN")},
         {QStringLiteral("export-backup"), QStringLiteral("Write a backup document of all data to FILE."),
          QStringLiteral("FILE")},
         {QStringLiteral("import-backup"), QStringLiteral("Restore the backup document in FILE."),
@@ -436,6 +440,16 @@ int runProgram(int argc, char **argv)
     o.dark = p.isSet(QStringLiteral("dark"));
     o.profile = p.value(QStringLiteral("profile"));
     o.virtualTime = p.isSet(QStringLiteral("virtual-time"));
+    if (p.isSet(QStringLiteral("now"))) {
+        QDateTime when = QDateTime::fromString(p.value(QStringLiteral("now")), Qt::ISODate);
+        if (!when.isValid()) {
+            err(QStringLiteral("--now takes an ISO 8601 date and time, e.g. 2026-12-16T08:00:00Z"));
+            return 2;
+        }
+        if (when.timeSpec() == Qt::LocalTime)
+            when.setTimeSpec(Qt::UTC);
+        o.wallTime = when.toUTC();
+    }
     if (p.isSet(QStringLiteral("window-size")) && !parseSize(p.value(QStringLiteral("window-size")), &o.windowSize)) {
         err(QStringLiteral("--window-size takes WIDTHxHEIGHT, e.g. 1280x900"));
         return 2;

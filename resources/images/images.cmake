@@ -4,7 +4,8 @@
 # :/images/logos/logo_<i>.svg and the twelve pictures of each picture theme
 # at :/images/sprites/<theme>/<NN>-<motif>.svg. Sudoku's drawn digits are at
 # :/images/digits/<style>/d<1..9>.svg and the goods sort's pictures at
-# :/images/goods/good<0..22>.svg.
+# :/images/goods/good<0..22>.svg. Feature pictures (the warm-up's) are at
+# :/images/features/<name>.svg.
 #
 #   include(resources/images/images.cmake)
 #   kelvara_add_images(kelvara_core)
@@ -22,7 +23,8 @@ function(kelvara_add_images TARGET)
         "${PROJECT_SOURCE_DIR}/resources/images/sprites/*/*.svg"
         "${PROJECT_SOURCE_DIR}/resources/images/logos/*.svg"
         "${PROJECT_SOURCE_DIR}/resources/images/digits/*/*.svg"
-        "${PROJECT_SOURCE_DIR}/resources/images/goods/*.svg")
+        "${PROJECT_SOURCE_DIR}/resources/images/goods/*.svg"
+        "${PROJECT_SOURCE_DIR}/resources/images/features/*.svg")
     list(APPEND _kelvara_image_files ${_kelvara_extra_image_files})
     qt_add_resources(${TARGET} kelvara_images
         PREFIX "/images"

@@ -190,6 +190,21 @@ TEST(Cli, VirtualTimePlaysAWholeRunAtOnceWithRealTimes)
     EXPECT_EQ(r.value("score").toInt(), 25);
     EXPECT_EQ(r.value("mode").toString(), QStringLiteral("numbers_forward_bw"));
 
+    // --now sets the day the data is stored under; a value that is not a
+    // date and time is refused.
+    const Outcome dated =
+        kelvara({"--data-dir", d.path(), "--screenshot", d.filePath("t.png"), "--route", "/games/schulte?wu=1",
+                 "--click", "@solve", "--virtual-time", "--now", "2026-03-01T12:00:00Z"});
+    ASSERT_EQ(dated.code, 0) << dated.err.toStdString();
+    const QJsonArray both =
+        QJsonDocument::fromJson(kelvara({"--data-dir", d.path(), "--sessions"}).out.toUtf8()).array();
+    ASSERT_EQ(both.size(), 2);
+    EXPECT_TRUE(both[1].toObject().value("timestamp").toString().startsWith("2026-03-01T12:00"))
+        << both[1].toObject().value("timestamp").toString().toStdString();
+    const Outcome badNow = kelvara({"--data-dir", d.path(), "--screenshot", d.filePath("b.png"), "--now", "yesterday"});
+    EXPECT_EQ(badNow.code, 2);
+    EXPECT_TRUE(badNow.err.contains("--now")) << badNow.err.toStdString();
+
     // A press that has nothing to act on is refused with its reason.
     const Outcome none =
         kelvara({"--data-dir", d.path(), "--screenshot", d.filePath("n.png"), "--route", "/", "--click", "@start"});

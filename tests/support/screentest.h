@@ -24,6 +24,7 @@ protected:
         bool onboarded = true; // false: a first start
         QString language = QStringLiteral("en");
         bool virtualTime = false; // the games' clock moved by the test
+        QDateTime wallTime;       // valid: the wall clock starts here
     };
     void open(const QString &route) { open(route, Open()); }
     void open(const QString &route, const Open &how)
@@ -37,6 +38,7 @@ protected:
         o.profile = how.profile;
         o.windowSize = how.size;
         o.virtualTime = how.virtualTime;
+        o.wallTime = how.wallTime;
         QString e;
         ASSERT_TRUE(host.start(o, &e)) << e.toStdString();
         ASSERT_TRUE(host.window());

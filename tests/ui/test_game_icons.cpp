@@ -130,3 +130,22 @@ TEST(GameIcons, EveryBundledPictureBelongsToAGame)
     for (const QString &file : files)
         EXPECT_TRUE(known.contains(file.chopped(4))) << file.toStdString();
 }
+
+// The feature pictures (home's warm-up card) follow the game pictures' tile.
+TEST(GameIcons, FeaturePicturesAreValidAndColourful)
+{
+    const QStringList files = QDir(QStringLiteral(":/images/features")).entryList({QStringLiteral("*.svg")});
+    ASSERT_TRUE(files.contains(QStringLiteral("warmup.svg"))) << files.join(u' ').toStdString();
+
+    kelvara::test::LogCapture log;
+    for (const QString &file : files) {
+        const QString path = QStringLiteral(":/images/features/") + file;
+        QSvgRenderer renderer(path);
+        EXPECT_TRUE(renderer.isValid()) << path.toStdString();
+        EXPECT_EQ(renderer.viewBox(), QRect(0, 0, 256, 256)) << path.toStdString();
+        const Census c = census(render(path, 64));
+        EXPECT_GT(c.visible, 64 * 64 * 3 / 4) << path.toStdString();
+        EXPECT_GE(c.colours, 3) << path.toStdString();
+    }
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join(u'\n').toStdString();
+}

@@ -20,6 +20,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QUrlQuery>
+#include <ctime>
 #include <gtest/gtest.h>
 
 using namespace kelvara;
@@ -187,6 +188,104 @@ TEST_F(WarmupScreens, HomeShowsTheProgrammesTheProfileOffers)
     EXPECT_EQ(evening->property("subtitle").toString(), "4 games \u00B7 ~8 min \u00B7 calm");
 }
 
+// Days are the user's local calendar days: a minute before and after local
+// midnight, far west and far east of Greenwich, home counts the streak, the
+// battery's cooldown and the days since the last assessment from the local
+// date, and a run is stored under it.
+namespace {
+struct LocalMidnight {
+    const char *name;
+    const char *zone; // a POSIX TZ value: no zone database needed
+    QDateTime utc;
+    QDate local;
+};
+void PrintTo(const LocalMidnight &row, std::ostream *os) { *os << row.name; }
+} // namespace
+
+class LocalDays : public WarmupScreens, public ::testing::WithParamInterface<LocalMidnight> {
+protected:
+    void SetUp() override
+    {
+        m_savedTz = qgetenv("TZ");
+        m_hadTz = qEnvironmentVariableIsSet("TZ");
+        qputenv("TZ", GetParam().zone);
+        tzset();
+        WarmupScreens::SetUp();
+    }
+    void TearDown() override
+    {
+        WarmupScreens::TearDown();
+        if (m_hadTz)
+            qputenv("TZ", m_savedTz);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    QByteArray m_savedTz;
+    bool m_hadTz = false;
+};
+
+TEST_P(LocalDays, HomeAndTheRunCountLocalCalendarDays)
+{
+    const LocalMidnight row = GetParam();
+    ASSERT_EQ(row.utc.toLocalTime().date(), row.local) << "the zone was not applied";
+    const QDate today = row.local;
+    auto entry = [](const QDate &d, const char *track) {
+        return QJsonObject{{"date", programmes::dateKey(d)}, {"track", track}, {"completed", true}};
+    };
+    // Warm-ups today and yesterday; the battery 13 days ago; an assessment
+    // yesterday.
+    const QJsonArray warmups{entry(today.addDays(-1), "training"), entry(today, "training"),
+                             entry(today.addDays(-13), "financial-battery")};
+    const QJsonArray assessments{QJsonObject{{"date", programmes::dateKey(today.addDays(-1))}, {"completed", true}}};
+    ASSERT_TRUE(
+        seedStore(dir.path(),
+                  {{"kelvara_warmup_history", QString::fromUtf8(QJsonDocument(warmups).toJson(QJsonDocument::Compact))},
+                   {"kelvara_assessment_history",
+                    QString::fromUtf8(QJsonDocument(assessments).toJson(QJsonDocument::Compact))}}));
+    Open how;
+    how.profile = "tavrel";
+    how.virtualTime = true;
+    how.wallTime = row.utc;
+    open("/", how);
+    ASSERT_TRUE(waitItem("programmeRow"));
+    auto chip = [&](const QString &card) { return item(card)->property("chip").toString().toStdString(); };
+    EXPECT_EQ(chip("warmupCard"), "\U0001F525 2");
+    EXPECT_EQ(chip("financialCard"), "\u23F3 1d");
+    EXPECT_FALSE(item("financialCard")->property("available").toBool());
+    EXPECT_EQ(chip("assessmentCard"), "1d");
+
+    // A run stopped now is stored under the local date.
+    QObject *run = warmup();
+    auto *warm = qobject_cast<WarmupRun *>(run);
+    ASSERT_TRUE(warm);
+    warm->start(programmes::morningWarmup(5, 2));
+    settle();
+    QMetaObject::invokeMethod(run, "stop", Q_ARG(bool, false));
+    const KvValue h = host.data().store()->get("kelvara_warmup_history");
+    ASSERT_TRUE(h.value);
+    const QJsonArray stored = QJsonDocument::fromJson(h.value->toUtf8()).array();
+    ASSERT_EQ(stored.size(), 4);
+    EXPECT_EQ(stored.last().toObject().value("date").toString().toStdString(),
+              programmes::dateKey(today).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(AroundMidnight, LocalDays,
+                         ::testing::Values(
+                             // UTC-10: local 23:59 on the 16th is already the 17th in UTC.
+                             LocalMidnight{"West2359", "<-10>10", QDateTime(QDate(2026, 12, 17), QTime(9, 59), Qt::UTC),
+                                           QDate(2026, 12, 16)},
+                             LocalMidnight{"West0001", "<-10>10", QDateTime(QDate(2026, 12, 17), QTime(10, 1), Qt::UTC),
+                                           QDate(2026, 12, 17)},
+                             // UTC+14: local 00:01 on the 17th is still the 16th in UTC.
+                             LocalMidnight{"East2359", "<+14>-14",
+                                           QDateTime(QDate(2026, 12, 16), QTime(9, 59), Qt::UTC), QDate(2026, 12, 16)},
+                             LocalMidnight{"East0001", "<+14>-14",
+                                           QDateTime(QDate(2026, 12, 16), QTime(10, 1), Qt::UTC), QDate(2026, 12, 17)}),
+                         [](const ::testing::TestParamInfo<LocalMidnight> &info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST_F(WarmupScreens, EveryProgrammeStepOpensWithWhatItNames)
 {
     QList<ProgrammeStep> steps;
@@ -288,4 +387,24 @@ TEST(RadarChart, VerticesForTheZScores)
     EXPECT_TRUE(near(radarPoint(0, 12, 2), QPointF(160, 50)));    // straight up, outer ring
     EXPECT_TRUE(near(radarPoint(3, 12, 0), QPointF(215, 160)));   // a quarter on, half way
     EXPECT_TRUE(near(radarPoint(6, 12, 2.5), QPointF(160, 270))); // straight down, clamped
+}
+
+TEST(RadarChart, LabelsAreCutToTwelveWholeCharacters)
+{
+    struct Case {
+        QString label, shown;
+    };
+    const Case cases[] = {
+        {"Attention", "Attention"},
+        {"Sustained attention", "Sustained at"},
+        {QString::fromUtf8("Рабочая память"), QString::fromUtf8("Рабочая памя")},
+        // A vowel sign or a virama stays with its letter: these were cut
+        // inside a syllable when counted in code units.
+        {QString::fromUtf8("मौखिक कार्य-स्मृति"), QString::fromUtf8("मौखिक कार्य-स्मृति")},
+        {QString::fromUtf8("ध्यान अभिविन्यास परीक्षण"), QString::fromUtf8("ध्यान अभिविन्यास परीक्ष")},
+        {QString::fromUtf8("\U0001F9E0\U0001F9E0 memory matrix"), QString::fromUtf8("\U0001F9E0\U0001F9E0 memory ma")},
+        {"", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(radarLabel(c.label).toStdString(), c.shown.toStdString()) << c.label.toStdString();
 }

@@ -4,6 +4,7 @@
 #include "../wordpairssession.h"
 #include "support/gameharness.h"
 #include "support/screentest.h"
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace kelvara;
@@ -107,9 +108,12 @@ TEST_F(WordPairsScreen, TheColumnsLinkWordsAndTheFiguresFollow)
     ASSERT_EQ(g->stage(), "check");
     const auto &pairs = g->board().pairs();
     click("left_0");
+    // The flash is a short animation on the real clock: watched as it
+    // starts, so that a slow machine cannot miss it.
+    QSignalSpy flash(item("left_0"), SIGNAL(flashingChanged()));
     click(QStringLiteral("right_%1").arg(rightIndexOf(*g, pairs[1].right)));
     EXPECT_EQ(g->errors(), 1);
-    EXPECT_TRUE(item("left_0")->property("flashing").toBool()) << "a wrong link flashes its words";
+    EXPECT_GE(flash.count(), 1) << "a wrong link flashes its words";
     EXPECT_TRUE(item("studyErrorsValue")->property("text").toString().contains("(+15"));
     click("left_0");
     click(QStringLiteral("right_%1").arg(rightIndexOf(*g, pairs[0].right)));
