@@ -203,17 +203,32 @@ FocusScope {
                     spacing: 8
                     Repeater {
                         model: screen.result.recommended || []
-                        delegate: Rectangle {
+                        // A chip opens its game; the result is already kept.
+                        delegate: AbstractButton {
                             id: chip
                             required property string modelData
                             readonly property var game: Catalogue.game(modelData)
+                            objectName: "recommend_" + modelData
                             visible: !!game
                             height: 36
                             width: chipRow.implicitWidth + 20
-                            radius: 18
-                            color: "transparent"
-                            border.width: 2
-                            border.color: game ? game.gradient[0] : Theme.border
+                            focusPolicy: Qt.StrongFocus
+                            Accessible.name: game ? L.t(game.nameKey) : ""
+                            onClicked: if (game) { Sound.hapticTap(); Router.push(game.route) }
+                            Keys.onReturnPressed: clicked()
+                            Keys.onEnterPressed: clicked()
+                            HoverHandler { cursorShape: Qt.PointingHandCursor }
+                            scale: pressed ? 0.96 : 1
+                            Behavior on scale { NumberAnimation { duration: 90 } }
+                            // Its first gradient colour, or the other one where
+                            // the first would vanish on the surface.
+                            background: Rectangle {
+                                radius: 18
+                                color: chip.hovered ? Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.06) : "transparent"
+                                border.width: chip.visualFocus ? 3 : 2
+                                border.color: chip.game ? Theme.readableAccent(chip.game.gradient) : Theme.border
+                            }
+                            contentItem: Item {}
                             Row {
                                 id: chipRow
                                 anchors.centerIn: parent

@@ -369,6 +369,28 @@ TEST_F(WarmupScreens, AnAssessmentWithSkippedGamesStoresWhatWasMeasured)
     for (const QJsonValue &s : result.value("scores").toArray())
         measured += s.toObject().value("measured").toBool();
     EXPECT_EQ(measured, 1);
+    // A recommended game's chip opens that game (the result is kept
+    // already).
+    QQuickItem *screen = item("assessmentResult");
+    ASSERT_TRUE(screen);
+    QVariantMap shown = screen->property("result").toMap();
+    shown["recommended"] = QVariantList{"sdmt"};
+    screen->setProperty("result", shown);
+    QQuickItem *chip = waitItem("recommend_sdmt");
+    ASSERT_TRUE(chip);
+    chip->forceActiveFocus();
+    QTest::keyClick(host.window(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(path(), "/games/sdmt");
+    host.router()->back();
+    settle();
+    ASSERT_EQ(path(), "/assessment-result");
+    EXPECT_EQ(
+        QJsonDocument::fromJson(host.data().store()->get("kelvara_assessment_history").value.value_or("").toUtf8())
+            .array()
+            .size(),
+        1)
+        << "coming back stores the result again";
     // The button is below the fold: pressed as the keyboard would.
     QQuickItem *save = item("assessSave");
     ASSERT_TRUE(save);
