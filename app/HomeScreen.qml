@@ -210,8 +210,9 @@ FocusScope {
                 width: parent.width
             }
 
-            // The programmes the profile offers, side by side.
-            Row {
+            // The programmes the profile offers, side by side; two to a
+            // line when the window is too narrow for all of them.
+            Grid {
                 id: programmeRow
                 objectName: "programmeRow"
                 readonly property var info: session.programmes
@@ -220,7 +221,10 @@ FocusScope {
                 readonly property bool financial: !!home.profile.financialEnabled
                 readonly property bool assessment: !!home.profile.assessmentEnabled
                 readonly property int count: (warmup ? 1 : 0) + (evening ? 1 : 0) + (financial ? 1 : 0) + (assessment ? 1 : 0)
-                readonly property real cardWidth: (width - (count - 1) * 10) / Math.max(1, count)
+                readonly property int perLine: (width - (count - 1) * 10) / Math.max(1, count) >= 150
+                                               ? Math.max(1, count) : Math.min(2, Math.max(1, count))
+                readonly property real cardWidth: (width - (perLine - 1) * 10) / perLine
+                columns: perLine
                 visible: count > 0
                 width: parent.width
                 spacing: 10

@@ -184,6 +184,9 @@ TEST_F(WarmupScreens, HomeShowsTheProgrammesTheProfileOffers)
     EXPECT_FALSE(financial->property("available").toBool());
     EXPECT_EQ(financial->property("chip").toString(), QStringLiteral("\u23F3 11d"));
     EXPECT_EQ(financial->property("actionLabel").toString(), "WAIT");
+    // Wide enough: all four on one line.
+    EXPECT_EQ(item("programmeRow")->property("perLine").toInt(), 4);
+    EXPECT_EQ(financial->y(), item("warmupCard")->y());
     QQuickItem *evening = item("eveningCard");
     EXPECT_EQ(evening->property("subtitle").toString(), "4 games \u00B7 ~8 min \u00B7 calm");
 }
@@ -192,6 +195,23 @@ TEST_F(WarmupScreens, HomeShowsTheProgrammesTheProfileOffers)
 // midnight, far west and far east of Greenwich, home counts the streak, the
 // battery's cooldown and the days since the last assessment from the local
 // date, and a run is stored under it.
+TEST_F(WarmupScreens, ANarrowWindowPutsTwoProgrammeCardsToALine)
+{
+    Open how;
+    how.profile = "tavrel"; // all four cards
+    how.size = QSize(420, 800);
+    open("/", how);
+    ASSERT_TRUE(waitItem("programmeRow"));
+    QQuickItem *warm = item("warmupCard");
+    QQuickItem *evening = item("eveningCard");
+    QQuickItem *financial = item("financialCard");
+    ASSERT_TRUE(warm && evening && financial);
+    EXPECT_EQ(item("programmeRow")->property("perLine").toInt(), 2);
+    EXPECT_GE(warm->width(), 150);
+    EXPECT_EQ(evening->y(), warm->y());
+    EXPECT_GT(financial->y(), warm->y());
+}
+
 namespace {
 struct LocalMidnight {
     const char *name;
