@@ -109,8 +109,10 @@ FocusScope {
                     font.pixelSize: 15
                     font.weight: Font.Bold
                 }
+                // Untimed tasks (the card games, the balloons) store no time.
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
+                    visible: (screen.last.time || 0) > 0
                     text: (screen.last.time || 0).toFixed(1) + L.t("secShort")
                     color: Theme.textSecondary
                     font.pixelSize: 15

@@ -116,7 +116,7 @@ FocusScope {
                                 width: 4
                                 height: 26
                                 radius: 2
-                                color: resultRow.game ? resultRow.game.gradient[0] : "#fbbf24"
+                                color: resultRow.game ? Theme.readableAccent(resultRow.game.gradient) : "#fbbf24"
                             }
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
@@ -128,7 +128,14 @@ FocusScope {
                                 elide: Text.ElideRight
                             }
                             Text { anchors.verticalCenter: parent.verticalCenter; text: "+" + Math.round(resultRow.modelData.score); color: "#22c55e"; font.pixelSize: 14; font.weight: Font.Bold }
-                            Text { anchors.verticalCenter: parent.verticalCenter; text: resultRow.modelData.time.toFixed(1) + L.t("secShort"); color: Theme.textSecondary; font.pixelSize: 14 }
+                            // Untimed tasks store no time: none is shown.
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: resultRow.modelData.time > 0
+                                text: resultRow.modelData.time.toFixed(1) + L.t("secShort")
+                                color: Theme.textSecondary
+                                font.pixelSize: 14
+                            }
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
                                 visible: resultRow.modelData.errors > 0
