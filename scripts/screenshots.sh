@@ -55,11 +55,15 @@ for lang in ${LANGS:-en ru zh}; do
     shot_in "$FRESH" "level-toast-$lang-$theme" "$lang" --route "/games/schulte?wu=1" --click @solve --virtual-time $flag
   done
 done
-# Home under three profiles, each in its own look (the switch is stored, so
-# these come last).
+# Home under three profiles, each in its own look. The switch is stored, so
+# these use a data folder of their own (the shots that follow keep the
+# default profile's light look).
+HP="$(mktemp -d)"
+trap 'rm -rf "$DATA" "$SD" "$FRESH" "$STATS" "$HP"' EXIT
+"$BIN" --data-dir "$HP" --import-backup "$DATA/levels.json" >/dev/null
 for lang in ${LANGS:-en ru zh}; do
   for profile in chess kids tavrel; do
-    shot "home-$profile-$lang" "$lang" --route / --profile "$profile"
+    shot_in "$HP" "home-$profile-$lang" "$lang" --route / --profile "$profile"
   done
 done
 # The first start: every onboarding slide.
@@ -150,7 +154,7 @@ done
 # a move in play and the result; card sorting and the Tower of London also in the colour-blind
 # palette.
 CB="$(mktemp -d)"
-trap 'rm -rf "$DATA" "$SD" "$FRESH" "$STATS" "$CB"' EXIT
+trap 'rm -rf "$DATA" "$SD" "$FRESH" "$STATS" "$HP" "$CB"' EXIT
 cat > "$CB/cb.json" <<'JSON'
 {"app":"Kelvara-Backup","format":1,"data":{"kelvara_onboarded":"true","kelvara_colorblind":"true"}}
 JSON
@@ -283,7 +287,7 @@ done
 # battery three days ago (its cooldown) and an assessment two days ago; a
 # Tuesday for the runs. Their own data folder: the profile switch is stored.
 PR="$(mktemp -d)"
-trap 'rm -rf "$DATA" "$SD" "$FRESH" "$STATS" "$CB" "$PR"' EXIT
+trap 'rm -rf "$DATA" "$SD" "$FRESH" "$STATS" "$HP" "$CB" "$PR"' EXIT
 cat > "$PR/programmes.json" <<'JSON'
 {"app":"Kelvara-Backup","format":1,"data":{"kelvara_onboarded":"true",
  "kelvara_warmup_history":"[{\"date\":\"2026-12-14\",\"track\":\"training\",\"completed\":true,\"total_score\":50},{\"date\":\"2026-12-15\",\"track\":\"training\",\"completed\":true,\"total_score\":55},{\"date\":\"2026-12-13\",\"track\":\"financial-battery\",\"completed\":true,\"total_score\":30}]",
