@@ -4,8 +4,10 @@
 #include "components/gamesession.h"
 #include "components/radarchart.h"
 #include "core/kvstore.h"
+#include "core/profileservice.h"
 #include "core/programmes.h"
 #include "core/sessionstore.h"
+#include "core/sound/soundservice.h"
 #include "core/tokens.h"
 #include "data/profiles.h"
 #include "shell/router.h"
@@ -71,6 +73,32 @@ TEST_F(ProgressScreens, BuyWearAndTakeOffAnAccent)
     click("shopButton_accent_gold");
     EXPECT_EQ(primary(), own);
     EXPECT_EQ(host.data().tokens()->getTokens(id), 0);
+}
+
+TEST_F(ProgressScreens, ASoundPackStaysTheDevicesAcrossAProfileSwitch)
+{
+    open("/");
+    const QString id = profileId();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.data().tokens()->getTokens(id) > 0; }));
+    host.data().tokens()->addTokens(id, 350 - host.data().tokens()->getTokens(id));
+    host.router()->push("/shop");
+    settle();
+    ASSERT_TRUE(waitItem("shopScreen"));
+    click("shopButton_sound_retro"); // bought
+    click("shopButton_sound_retro"); // worn
+    EXPECT_EQ(item("shopButton_sound_retro")->property("text").toString(), "Equipped");
+    const QString pack = stored("kelvara_sound_pack");
+    ASSERT_NE(pack, "(none)");
+    EXPECT_EQ(host.data().context().sound->soundPack(), pack);
+
+    // Another profile: the device keeps the pack; that profile owns none.
+    ASSERT_TRUE(host.data().profiles()->switchProfile("chess"));
+    host.router()->reset("/shop");
+    settle();
+    ASSERT_TRUE(waitItem("shopScreen"));
+    EXPECT_EQ(stored("kelvara_sound_pack"), pack);
+    EXPECT_EQ(host.data().context().sound->soundPack(), pack);
+    EXPECT_NE(item("shopButton_sound_retro")->property("text").toString(), "Equipped");
 }
 
 TEST_F(ProgressScreens, AchievementsOpenWithWhatIsMet)
