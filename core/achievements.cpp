@@ -218,8 +218,7 @@ QList<AchievementDef> AchievementService::check()
         return {};
     const SessionFacts &s = facts();
     const ProgrammeFacts p = m_d.programmes ? m_d.programmes() : ProgrammeFacts{};
-    const QString today =
-        (m_d.clock ? m_d.clock->nowLocal() : QDateTime::currentDateTime()).date().toString(Qt::ISODate);
+    const QString today = localNow(m_d.clock).date().toString(Qt::ISODate);
     QList<AchievementDef> fresh;
     for (const AchievementDef &a : achievementTable())
         if (!have.contains(a.id) && met(a, s, p)) {

@@ -1,5 +1,4 @@
 #include "assessment.h"
-#include "../data/catalogue.h"
 #include "log.h"
 #include <QJsonDocument>
 #include <cmath>
@@ -9,18 +8,12 @@ namespace kelvara::assessment {
 namespace {
 QString s(const char *text) { return QString::fromUtf8(text); }
 
+// The assessment's steps are fixed measures at medium difficulty; the
+// settings named here come on top of those the label names.
 ProgrammeStep step(const char *gameId, std::optional<int> trials, const char *mode, int sec, QVariantMap settings = {})
 {
-    ProgrammeStep p;
-    p.gameId = s(gameId);
-    const data::Game *g = data::Catalogue::builtIn().byId(p.gameId);
-    p.gameRoute = g ? g->route : QString();
-    p.difficulty = s("medium");
-    p.trials = trials;
-    p.mode = s(mode);
-    p.settings = std::move(settings);
-    p.estSec = sec;
-    p.fixedBaseline = true;
+    ProgrammeStep p = programmes::makeStep(s(gameId), s("medium"), trials, s(mode), sec, true);
+    p.settings.insert(settings);
     return p;
 }
 

@@ -32,6 +32,26 @@ QString Playlist::trackLabelKey() const
 namespace programmes {
 
 namespace {
+QVariantMap settingsFor(const QString &gameId, const QString &mode);
+} // namespace
+
+ProgrammeStep makeStep(const QString &gameId, const QString &difficulty, std::optional<int> trials, const QString &mode,
+                       int sec, bool fixedBaseline)
+{
+    ProgrammeStep s;
+    s.gameId = gameId;
+    const data::Game *g = data::Catalogue::builtIn().byId(s.gameId);
+    s.gameRoute = g ? g->route : QString();
+    s.difficulty = difficulty;
+    s.trials = trials;
+    s.mode = mode;
+    s.estSec = sec;
+    s.fixedBaseline = fixedBaseline;
+    s.settings = settingsFor(s.gameId, s.mode);
+    return s;
+}
+
+namespace {
 // What a step's label means to its game: the parameters the game reads.
 QVariantMap settingsFor(const QString &gameId, const QString &mode)
 {
@@ -56,17 +76,7 @@ QVariantMap settingsFor(const QString &gameId, const QString &mode)
 ProgrammeStep step(const char *gameId, const char *difficulty, std::optional<int> trials, const char *mode, int sec,
                    bool fixed = false)
 {
-    ProgrammeStep s;
-    s.gameId = QLatin1String(gameId);
-    const data::Game *g = data::Catalogue::builtIn().byId(s.gameId);
-    s.gameRoute = g ? g->route : QString();
-    s.difficulty = QLatin1String(difficulty);
-    s.trials = trials;
-    s.mode = QString::fromUtf8(mode);
-    s.estSec = sec;
-    s.fixedBaseline = fixed;
-    s.settings = settingsFor(s.gameId, s.mode);
-    return s;
+    return makeStep(QLatin1String(gameId), QLatin1String(difficulty), trials, QString::fromUtf8(mode), sec, fixed);
 }
 
 int seconds(const QList<ProgrammeStep> &steps)

@@ -55,6 +55,10 @@ namespace programmes {
 QString trackForWeekday(int weekday);
 // The session tag of a track.
 QString sessionTag(const QString &track);
+// A step of a built-in list: the game's route from the catalogue and the
+// settings its label names to the game (a "6x6" Schulte step plays size 6).
+ProgrammeStep makeStep(const QString &gameId, const QString &difficulty, std::optional<int> trials, const QString &mode,
+                       int sec, bool fixedBaseline);
 // The built-in lists.
 QList<ProgrammeStep> weekdayList(int weekday);
 QList<ProgrammeStep> measureList();

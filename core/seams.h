@@ -24,6 +24,9 @@ public:
     virtual QDateTime nowLocal() const { return nowUtc().toLocalTime(); }
 };
 
+// The local time on `wall`, or the system's when there is no clock.
+inline QDateTime localNow(const WallClock *wall) { return wall ? wall->nowLocal() : QDateTime::currentDateTime(); }
+
 // A source of U, uniform in [0, 1).
 class RandomSource {
 public:

@@ -61,7 +61,7 @@ void HomeSession::readProgrammes()
 {
     using namespace programmes;
     const data::Profile &p = m_ctx->profiles->profile();
-    const QDate today = m_ctx->wall ? m_ctx->wall->nowLocal().date() : QDate::currentDate();
+    const QDate today = localNow(m_ctx->wall).date();
     const int weekday = today.dayOfWeek() % 7;
     const Playlist morning = morningFor(p, 5, weekday);
     const Playlist evening = eveningFor(p, weekday);

@@ -48,7 +48,7 @@ QVariantMap WarmupRun::lastResult() const
             {QStringLiteral("errors"), r.value(QStringLiteral("errors")).toDouble()}};
 }
 
-QDate WarmupRun::today() const { return m_ctx && m_ctx->wall ? m_ctx->wall->nowLocal().date() : QDate::currentDate(); }
+QDate WarmupRun::today() const { return localNow(m_ctx ? m_ctx->wall : nullptr).date(); }
 
 int WarmupRun::weekday() const { return today().dayOfWeek() % 7; }
 
@@ -284,7 +284,7 @@ QVariantMap WarmupRun::finishAssessment()
     }
     const bool completed = m_results.size() >= m_playlist.steps.size();
     const QList<assessment::Score> scores = assessment::scoreSessions(played);
-    const QDateTime now = m_ctx && m_ctx->wall ? m_ctx->wall->nowLocal() : QDateTime::currentDateTime();
+    const QDateTime now = localNow(m_ctx ? m_ctx->wall : nullptr);
     const QJsonObject result = assessment::resultJson(scores, now, completed);
     m_lastAssessment = result;
     m_lastRecommended = assessment::recommendations(scores);
