@@ -65,6 +65,7 @@ public:
     // Hands the session its services and route parameters; the program
     // does it when QML creates the session, tests call it themselves.
     void attach(const GameServices &services, const QVariantMap &params);
+    const GameServices &services() const { return m_services; }
 
     Phase phase() const { return m_phase; }
     QString gameId() const { return m_gameId; }
@@ -163,7 +164,6 @@ protected:
     void startClockTicks(std::function<void()> tick);
     void stopClockTicks();
     RandomSource &random();
-    const GameServices &services() const { return m_services; }
     QString language() const;
 
     QString presetStr(const QString &name, const QString &def = {}) const;

@@ -85,7 +85,7 @@ QList<ProgrammeStep> playlist()
             step("pattern", 5, "", 90),
             step("mental_rotation", 5, "", 90),
             step("phonemic_fluency", {}, "60s", 70, {{s("duration"), 60}}),
-            step("bart", {}, "10 balloons", 180)};
+            step("bart", {}, "10 balloons", 180, {{s("balloons"), 10}})};
 }
 
 double normalCdf(double z)
@@ -115,16 +115,20 @@ std::optional<double> measure(const Domain &domain, const Played &played)
     if ((domain.metric == QLatin1String("rt_variability") || domain.metric == QLatin1String("angle_response_slope"))
         && hits >= 0 && hits < 2)
         return std::nullopt;
-    if (!played.trials.isEmpty()) {
-        if (domain.metric == QLatin1String("flanker_effect_ms")
-            && !bothConditions(played.trials, QStringLiteral("congruent"), QStringLiteral("incongruent")))
+    static const QHash<QString, std::pair<QString, QString>> differences{
+        {s("flanker_effect_ms"), {s("congruent"), s("incongruent")}},
+        {s("switch_cost_ms"), {s("switch"), s("repeat")}},
+        {s("validity_effect_ms"), {s("valid"), s("invalid")}},
+    };
+    if (const auto it = differences.constFind(domain.metric); it != differences.constEnd()) {
+        // Read from the play's rows when they are kept, and from the counts
+        // the record stores beside the difference.
+        const auto [a, b] = *it;
+        if (!played.trials.isEmpty() && !bothConditions(played.trials, a, b))
             return std::nullopt;
-        if (domain.metric == QLatin1String("switch_cost_ms")
-            && !bothConditions(played.trials, QStringLiteral("switch"), QStringLiteral("repeat")))
-            return std::nullopt;
-        if (domain.metric == QLatin1String("validity_effect_ms")
-            && !bothConditions(played.trials, QStringLiteral("valid"), QStringLiteral("invalid")))
-            return std::nullopt;
+        for (const QString &c : {a, b})
+            if (const QJsonValue n = details.value(QStringLiteral("n_correct_") + c); n.isDouble() && n.toDouble() < 1)
+                return std::nullopt;
     }
     return value;
 }

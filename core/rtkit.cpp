@@ -46,6 +46,12 @@ const QList<double> &RtStats::times(const QString &condition) const
 }
 
 int RtStats::count(const QString &condition) const { return int(times(condition).size()); }
+
+void RtStats::insertCorrectCounts(QJsonObject &details, const QStringList &conditions) const
+{
+    for (const QString &c : conditions)
+        details.insert(QStringLiteral("n_correct_") + c, count(c));
+}
 double RtStats::mean(const QString &condition) const { return rt::mean(times(condition)); }
 double RtStats::sd(const QString &condition) const { return populationSd(times(condition)); }
 double RtStats::meanAll() const { return rt::mean(m_all); }

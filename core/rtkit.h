@@ -39,6 +39,10 @@ public:
     // mean(a) - mean(b), or 0 when either condition has no correct trial:
     // an effect against an empty condition is no effect.
     double difference(const QString &a, const QString &b) const;
+    // Beside a difference of conditions' means, the correct answers each
+    // condition had (`n_correct_<condition>`): a reader of the record tells
+    // "no effect" from "not formed" by them.
+    void insertCorrectCounts(QJsonObject &details, const QStringList &conditions) const;
 
 private:
     QMap<QString, QList<double>> m_times;

@@ -352,6 +352,16 @@ bool AppHost::start(const HostOptions &o, QString *error)
         connect(m_gate, &UpdateGate::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     m_router->reset(o.route);
 
+    // Reaction times: stimulus onsets from the window's presented frames,
+    // answers from the input events' own times. Both are there before the
+    // interface loads, so that a game opened as the first screen holds the
+    // same services as one opened from home.
+    m_onsets = new FrameOnsets(ctx.clock, this);
+    m_input = new InputStamps(ctx.clock, this);
+    qApp->installEventFilter(m_input);
+    ctx.onsets = m_onsets;
+    ctx.input = m_input;
+
     m_engine = std::make_unique<QQmlApplicationEngine>();
     AppContext::attach(m_engine.get(), &ctx);
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -373,15 +383,9 @@ bool AppHost::start(const HostOptions &o, QString *error)
         *error = QStringLiteral("The interface could not be loaded:\n") + warnings().join(QLatin1Char('\n'));
         return false;
     }
+    m_onsets->setWindow(window());
     if (QQuickWindow *w = window()) {
-        // Reaction times: stimulus onsets from this window's frames, answers
-        // from the input events' own times.
-        m_onsets = new FrameOnsets(w, ctx.clock, this);
-        m_input = new InputStamps(ctx.clock, this);
-        qApp->installEventFilter(m_input);
         w->installEventFilter(new KeyPlaces(w));
-        ctx.onsets = m_onsets;
-        ctx.input = m_input;
         auto once = std::make_shared<QMetaObject::Connection>();
         *once = connect(w, &QQuickWindow::frameSwapped, this, [this, once] {
             disconnect(*once);

@@ -6,11 +6,29 @@
 
 namespace kelvara {
 
+FrameOnsets::FrameOnsets(const MonotonicClock *clock, QObject *parent) : QObject(parent), m_clock(clock) {}
+
 FrameOnsets::FrameOnsets(QQuickWindow *window, const MonotonicClock *clock, QObject *parent)
-    : QObject(parent), m_window(window), m_clock(clock)
+    : FrameOnsets(clock, parent)
 {
-    if (!window)
+    setWindow(window);
+}
+
+void FrameOnsets::setWindow(QQuickWindow *window)
+{
+    if (m_windowKnown)
         return;
+    m_windowKnown = true;
+    m_window = window;
+    if (!window) {
+        QList<int> waiting;
+        {
+            QMutexLocker lock(&m_mutex);
+            waiting.swap(m_armed);
+        }
+        deliver(waiting, m_clock->nowMs());
+        return;
+    }
     // The GUI thread waits while the scene is synchronised: what was asked
     // for before then is in this frame.
     connect(
@@ -35,13 +53,15 @@ FrameOnsets::FrameOnsets(QQuickWindow *window, const MonotonicClock *clock, QObj
                     this, [this, tokens, at] { deliver(tokens, at); }, Qt::QueuedConnection);
         },
         Qt::DirectConnection);
+    // Stamps asked for while the interface loaded are in its first frame.
+    window->update();
 }
 
 int FrameOnsets::stampNextFrame(std::function<void(qint64)> stamped)
 {
     const int token = m_next++;
     m_stamped.insert(token, std::move(stamped));
-    if (!m_window) {
+    if (m_windowKnown && !m_window) {
         deliver({token}, m_clock->nowMs());
         return token;
     }
@@ -49,7 +69,8 @@ int FrameOnsets::stampNextFrame(std::function<void(qint64)> stamped)
         QMutexLocker lock(&m_mutex);
         m_armed.append(token);
     }
-    m_window->update();
+    if (m_window)
+        m_window->update();
     return token;
 }
 

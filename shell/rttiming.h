@@ -18,16 +18,26 @@ namespace kelvara {
 // change into the scene graph), then takes the clock at that frame's swap.
 // The swap may come on the render thread; the stamp is handed back on the
 // thread that asked.
+//
+// It exists before the window does: the screens built while the interface
+// loads (a game opened as the first screen starts its play then) hold it
+// from the start, and what they ask for waits for the window's first frame.
 class FrameOnsets final : public QObject, public rt::OnsetSource {
     Q_OBJECT
 public:
+    explicit FrameOnsets(const MonotonicClock *clock, QObject *parent = nullptr);
     FrameOnsets(QQuickWindow *window, const MonotonicClock *clock, QObject *parent = nullptr);
+    // The window whose frames are stamped; null when there is none (no
+    // frames will come: every change then counts as seen at once, those
+    // waiting included). Set once.
+    void setWindow(QQuickWindow *window);
     int stampNextFrame(std::function<void(qint64)> stamped) override;
     void cancelStamp(int token) override;
 
 private:
     void deliver(const QList<int> &tokens, qint64 at);
     QPointer<QQuickWindow> m_window;
+    bool m_windowKnown = false;
     const MonotonicClock *m_clock;
     // On the asking thread: the callbacks by token.
     QHash<int, std::function<void(qint64)>> m_stamped;

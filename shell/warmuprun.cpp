@@ -143,7 +143,8 @@ std::optional<QString> WarmupRun::tag(QJsonObject &record)
     record.insert(QStringLiteral("weekday"), m_playlist.weekday);
     record.insert(QStringLiteral("duration_preset"), m_playlist.durationMin);
     m_results.append(
-        QJsonObject{{QStringLiteral("game_type"), record.value(QStringLiteral("game_type"))},
+        QJsonObject{{QStringLiteral("id"), record.value(QStringLiteral("id"))},
+                    {QStringLiteral("game_type"), record.value(QStringLiteral("game_type"))},
                     {QStringLiteral("score"), record.value(QStringLiteral("score")).toDouble(0)},
                     {QStringLiteral("time_seconds"), record.value(QStringLiteral("time_seconds")).toDouble(0)},
                     {QStringLiteral("errors"), record.value(QStringLiteral("errors")).toDouble(0)},

@@ -82,6 +82,13 @@ TEST(Assessment, MeasuresNotFormedAreNotMeasured)
              {played("posner", {{"validity_effect_ms", 0}}, QJsonArray{row("valid", true, 300)}), "attention_orient",
               false},
              {played("pattern", {{"accuracy", 40}}), "reasoning", false}, // no `hits`
+             // Without the rows, the counts stored beside the difference.
+             {played("posner", {{"validity_effect_ms", 0}, {"n_correct_valid", 12}, {"n_correct_invalid", 0}}),
+              "attention_orient", false},
+             {played("posner", {{"validity_effect_ms", 40}, {"n_correct_valid", 12}, {"n_correct_invalid", 2}}),
+              "attention_orient", true},
+             {played("switching_task", {{"switch_cost_ms", 90}, {"n_correct_switch", 0}, {"n_correct_repeat", 9}}),
+              "flexibility", false},
          }) {
         const QList<Score> scores = scoreSessions({c.p});
         EXPECT_EQ(of(scores, c.domain).measured, c.measured) << c.domain;

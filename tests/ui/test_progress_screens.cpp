@@ -12,6 +12,7 @@
 #include "data/profiles.h"
 #include "shell/router.h"
 #include "shell/warmuprun.h"
+#include "support/player.h"
 #include "support/screentest.h"
 #include "support/seed.h"
 #include <QJsonArray>
@@ -447,6 +448,77 @@ TEST_F(WarmupScreens, AnAssessmentWithSkippedGamesStoresWhatWasMeasured)
     settle();
     EXPECT_TRUE(item("assessSaved"));
     EXPECT_TRUE(host.data().store()->get("kelvara_user_profile").value.has_value());
+}
+
+// A person plays the assessment's spatial cueing step answering every
+// invalid-cue trial on the cue's side (wrong), and its balloon step: the
+// orienting domain has no effect to score and says so; each step plays the
+// count its label names.
+TEST_F(WarmupScreens, AnAssessmentStepWithAnEmptyConditionIsNotMeasuredAndStepsPlayTheirLabels)
+{
+    Open how;
+    how.virtualTime = true;
+    open("/", how);
+    auto *run = qobject_cast<WarmupRun *>(warmup());
+    ASSERT_TRUE(run);
+    run->startAssessment();
+    settle();
+    for (int i = 0; i < 3; ++i)
+        run->skipCurrent();
+    settle();
+    ASSERT_EQ(path(), "/games/posner");
+    TestEventHands hands;
+    Player p(host.window(), gameClock(), hands, 11, false);
+    ASSERT_TRUE(p.startPlay());
+    GameSession *posner = GameSession::find(host.window()->contentItem());
+    ASSERT_TRUE(posner);
+    const auto read = [&]() -> std::optional<TwoChoice> {
+        const bool left = p.find("posnerDot_left") != nullptr;
+        const QString cue = posner->property("cue").toString();
+        const bool invalid = cue != "none" && cue != (left ? "left" : "right");
+        return TwoChoice{left, invalid ? 1.0 : 0.0};
+    };
+    ASSERT_TRUE(p.playLeftOrRight(read, {300, 60, 0, 0, 0}));
+    gameClock()->advance(2000);
+    settle();
+    ASSERT_EQ(path(), "/warmup-bridge");
+    for (int i = 0; i < 7; ++i)
+        run->skipCurrent();
+    settle();
+    ASSERT_EQ(path(), "/games/bart");
+    const kelvara::test::PlayerFn bart = playerFor("bart");
+    ASSERT_TRUE(bart);
+    Player balloons(host.window(), gameClock(), hands, 5, false);
+    bart(balloons);
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    ASSERT_TRUE(balloons.waitUntil([&] { return balloons.atResult(); }, 5000));
+    gameClock()->advance(2000);
+    settle();
+    ASSERT_EQ(path(), "/assessment-result");
+    ASSERT_TRUE(waitItem("radarChart"));
+
+    const QList<QJsonObject> saved = host.data().sessions()->getSessions();
+    ASSERT_EQ(saved.size(), 2);
+    const QJsonObject cueing = saved[0].value("details").toObject();
+    EXPECT_EQ(saved[0].value("mode").toString(), "15t") << "the step is labelled 15 trials";
+    EXPECT_EQ(cueing.value("n_correct_invalid").toInt(), 0);
+    EXPECT_GT(cueing.value("n_correct_valid").toInt(), 0);
+    EXPECT_EQ(saved[1].value("details").toObject().value("total_balloons").toInt(), 10)
+        << "the step is labelled 10 balloons";
+    EXPECT_EQ(saved[1].value("mode").toString(), "10b");
+
+    EXPECT_EQ(item("domain_attention_orient")->findChild<QQuickItem *>("domainLine")->property("text").toString(),
+              "not measured");
+    EXPECT_NE(item("domain_risk")->findChild<QQuickItem *>("domainLine")->property("text").toString(), "not measured");
+    const QJsonArray history =
+        QJsonDocument::fromJson(host.data().store()->get("kelvara_assessment_history").value.value_or("").toUtf8())
+            .array();
+    ASSERT_EQ(history.size(), 1);
+    QHash<QString, bool> measured;
+    for (const QJsonValue &sc : history[0].toObject().value("scores").toArray())
+        measured.insert(sc.toObject().value("domain").toString(), sc.toObject().value("measured").toBool());
+    EXPECT_FALSE(measured.value("attention_orient", true));
+    EXPECT_TRUE(measured.value("risk"));
 }
 
 TEST(RadarChart, VerticesForTheZScores)

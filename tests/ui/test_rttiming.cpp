@@ -1,12 +1,17 @@
 // The window side of reaction times: a stimulus's onset stamp is the time
 // its first frame is presented, and answers carry their input event's time.
+#include "components/gamesession.h"
+#include "shell/apphost.h"
+#include "shell/router.h"
 #include "shell/rttiming.h"
+#include "support/playedrecord.h"
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGSimpleRectNode>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -90,6 +95,72 @@ TEST(FrameOnsets, TheStampIsThePresentedFrameOfTheChangeWithinAFrame)
     onsets.cancelStamp(onsets.stampNextFrame([&](qint64) { late = true; }));
     QTest::qWait(100);
     EXPECT_FALSE(late);
+}
+
+TEST(FrameOnsets, BuiltBeforeItsWindowItsStampsWaitForTheWindowsFirstFrame)
+{
+    SystemClock clock;
+    FrameOnsets onsets(&clock);
+    qint64 early = -1;
+    onsets.stampNextFrame([&](qint64 at) { early = at; });
+    QTest::qWait(30);
+    EXPECT_EQ(early, -1) << "stamped with no frame to show it";
+
+    QQuickWindow window;
+    window.resize(200, 200);
+    qint64 firstSwap = -1;
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [&] {
+            if (firstSwap < 0)
+                firstSwap = clock.nowMs();
+        },
+        Qt::DirectConnection);
+    onsets.setWindow(&window);
+    window.show();
+    QTRY_VERIFY_WITH_TIMEOUT(early >= 0, 2000);
+    ASSERT_GE(firstSwap, 0);
+    EXPECT_LE(std::abs(early - firstSwap), 1);
+
+    // With no window at all nothing waits: a change counts as seen at once.
+    FrameOnsets windowless(&clock);
+    qint64 waiting = -1, later = -1;
+    windowless.stampNextFrame([&](qint64 at) { waiting = at; });
+    windowless.setWindow(nullptr);
+    EXPECT_GE(waiting, 0);
+    windowless.stampNextFrame([&](qint64 at) { later = at; });
+    EXPECT_GE(later, waiting);
+}
+
+// However a game is opened (the first screen of a start, as a programme, a
+// shortcut or the command line opens it, or from home), its onsets are the
+// window's presented frames and its answers their input events' times.
+TEST(GameTiming, EveryOpeningOfAGameHoldsTheWindowsFrameAndInputStamps)
+{
+    for (const bool firstScreen : {true, false}) {
+        SCOPED_TRACE(firstScreen ? "opened as the first screen" : "opened from home");
+        QTemporaryDir dir;
+        AppHost host;
+        QString e;
+        const QString route = QStringLiteral("/games/choice-rt?wu=1");
+        // On the real clock: a virtual one has no frames to stamp.
+        HostOptions options = test::gamePlayOptions(dir.path(), firstScreen ? route : QStringLiteral("/"));
+        options.virtualTime = false;
+        ASSERT_TRUE(host.start(options, &e)) << e.toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window()));
+        if (!firstScreen)
+            host.data().context().router->push(route);
+        GameSession *session = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            session = GameSession::find(host.window()->contentItem());
+            return session && session->phase() == GameSession::Playing;
+        }));
+        EXPECT_NE(dynamic_cast<FrameOnsets *>(session->services().onsets), nullptr) << "onsets not from the frames";
+        EXPECT_EQ(session->services().onsets, host.data().context().onsets);
+        EXPECT_NE(dynamic_cast<InputStamps *>(session->services().input), nullptr) << "answers timed by handler";
+        EXPECT_EQ(session->services().input, host.data().context().input);
+        EXPECT_TRUE(host.warnings().isEmpty()) << host.warnings().join("\n").toStdString();
+    }
 }
 
 TEST(InputStamps, AnAnswerCarriesItsKeyEventsOwnTimeOnlyWhileItIsHandled)

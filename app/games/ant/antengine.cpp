@@ -40,13 +40,19 @@ Engine::Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random, r
 {
 }
 
-std::optional<double> Engine::meanWhere(int part, const QString &value) const
+QList<double> Engine::timesWhere(int part, const QString &value) const
 {
     QList<double> times;
     if (trials())
         for (const rt::TrialRow &row : trials()->log())
             if (row.correct && row.rtMs && row.condition.section(u':', part, part) == value)
                 times << *row.rtMs;
+    return times;
+}
+
+std::optional<double> Engine::meanWhere(int part, const QString &value) const
+{
+    const QList<double> times = timesWhere(part, value);
     if (times.isEmpty())
         return std::nullopt;
     return rt::mean(times);
@@ -81,6 +87,17 @@ GameRecord Engine::record() const
     r.details.insert(QStringLiteral("alerting_ms"), alerting());
     r.details.insert(QStringLiteral("orienting_ms"), orienting());
     r.details.insert(QStringLiteral("executive_ms"), executive());
+    // The conditions of the three differences, each by its part of the
+    // trial's condition.
+    for (const auto &[part, value] : {std::pair{kCuePart, "none"},
+                                      {kCuePart, "double"},
+                                      {kCuePart, "center"},
+                                      {kCuePart, "spatial"},
+                                      {kCongruencePart, "congruent"},
+                                      {kCongruencePart, "incongruent"}}) {
+        const QString name = QString::fromLatin1(value);
+        r.details.insert(QStringLiteral("n_correct_") + name, int(timesWhere(part, name).size()));
+    }
     return r;
 }
 

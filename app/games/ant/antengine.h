@@ -28,8 +28,9 @@ public:
     double cardScore() const override;
 
 private:
-    // The mean correct time where `part` (cue or congruence) is `value`;
-    // none without such a trial.
+    // The correct times where `part` (cue or congruence) is `value`, and
+    // their mean (none without such a trial).
+    QList<double> timesWhere(int part, const QString &value) const;
     std::optional<double> meanWhere(int part, const QString &value) const;
     double differenceOf(int part, const QString &a, const QString &b) const;
 };

@@ -17,7 +17,15 @@ BartSession::BartSession(QObject *parent) : GameSession(parent)
     refresh();
 }
 
-void BartSession::ready() { m_engine.emplace(timers(), clock(), random()); }
+void BartSession::ready()
+{
+    m_engine.emplace(timers(), clock(), random());
+    // A programme's step names its balloon count: the configuration opens
+    // with it chosen, when it is one the configuration offers.
+    if (const int n = presetNum(QStringLiteral("balloons"), m_settings.balloons); n == 10 || n == 15 || n == 20)
+        m_settings.balloons = n;
+    refresh();
+}
 
 void BartSession::refresh()
 {

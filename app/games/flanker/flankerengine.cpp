@@ -40,6 +40,7 @@ GameRecord Engine::record() const
         return {};
     GameRecord r = baseRecord(rt::speedAccuracyScore(t->hits(), t->errors(), meanRt(), 80, 60, 0.05));
     r.details.insert(QStringLiteral("flanker_effect_ms"), effectMs());
+    t->stats().insertCorrectCounts(r.details, {QStringLiteral("congruent"), QStringLiteral("incongruent")});
     return r;
 }
 

@@ -44,6 +44,7 @@ GameRecord Engine::record() const
         return {};
     GameRecord r = baseRecord(rt::speedAccuracyScore(t->hits(), t->errors(), meanRt(), 80, 60, 0.05));
     r.details.insert(QStringLiteral("validity_effect_ms"), validityEffect());
+    t->stats().insertCorrectCounts(r.details, {QStringLiteral("valid"), QStringLiteral("invalid")});
     return r;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Spatial cueing's session: difficulty and trial-count rows, and the trial
 // for the screen: the cue while it flashes, the dot's side, the running
-// validity effect. It reads no preset.
+// validity effect. It reads the trial count a programme's step names
+// and opens at its introduction all the same.
 #include "components/conflictsession.h"
 #include "posnerengine.h"
 
@@ -24,6 +25,26 @@ public:
     bool startsOnPreset() const override { return false; }
 
 protected:
+    // A programme's step names its trial count (the assessment's 15): the
+    // configuration opens with it chosen, offered beside the usual counts.
+    void ready() override
+    {
+        const int n = presetNumIn(QStringLiteral("trials"), 10, 30, 0);
+        if (n > 0) {
+            m_stepTrials = n;
+            setTrials(n);
+        }
+        ConflictSession::ready();
+    }
+    QList<int> trialChoices() const override
+    {
+        QList<int> choices{10, 20, 30};
+        if (m_stepTrials > 0 && !choices.contains(m_stepTrials)) {
+            choices.append(m_stepTrials);
+            std::sort(choices.begin(), choices.end());
+        }
+        return choices;
+    }
     std::unique_ptr<conflict::Engine> makeEngine() override
     {
         auto e = std::make_unique<posner::Engine>(timers(), clock(), random(), onsets());
@@ -33,6 +54,7 @@ protected:
 
 private:
     posner::Engine *m_engine = nullptr;
+    int m_stepTrials = 0;
 };
 
 } // namespace kelvara

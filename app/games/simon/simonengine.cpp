@@ -33,6 +33,7 @@ GameRecord Engine::record() const
     GameRecord r = baseRecord(std::max(
         0.0, roundHalfUp(80.0 * t->hits() - 60.0 * t->errors() - 0.05 * meanRt() - 0.3 * std::max(0.0, effect))));
     r.details.insert(QStringLiteral("simon_effect_ms"), effect);
+    t->stats().insertCorrectCounts(r.details, {QStringLiteral("congruent"), QStringLiteral("incongruent")});
     return r;
 }
 

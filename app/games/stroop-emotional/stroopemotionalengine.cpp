@@ -91,6 +91,7 @@ GameRecord Engine::record() const
     r.details = QJsonObject{{QStringLiteral("mean_rt"), roundHalfUp(h)},
                             {QStringLiteral("interference_threat_ms"), effect(kThreat)},
                             {QStringLiteral("interference_positive_ms"), effect(kPositive)}};
+    m_trials->stats().insertCorrectCounts(r.details, {kNeutral, kThreat, kPositive});
     return r;
 }
 

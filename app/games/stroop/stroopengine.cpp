@@ -114,6 +114,7 @@ GameRecord Engine::record() const
                             {QStringLiteral("mean_rt_congruent"), meanCongruent()},
                             {QStringLiteral("mean_rt_incongruent"), meanIncongruent()},
                             {QStringLiteral("interference_ms"), interference()}};
+    m_trials->stats().insertCorrectCounts(r.details, {kCongruent, kIncongruent});
     return r;
 }
 

@@ -106,6 +106,7 @@ GameRecord Engine::record() const
     r.details = QJsonObject{{QStringLiteral("mean_rt"), roundHalfUp(l)},
                             {QStringLiteral("switch_cost_ms"), switchCost()},
                             {QStringLiteral("switch_cost_standard_ms"), standardSwitchCost()}};
+    t->stats().insertCorrectCounts(r.details, {kSwitch, kRepeat});
     return r;
 }
 

@@ -65,6 +65,11 @@ TEST(AntEngine, NetworkScoresFromTheCorrectTrialsOfEachCondition)
     EXPECT_EQ(r.score, 240 - 50 - 27); // 60 × 4 − 50 − 26.9
     EXPECT_EQ(r.mode, "5t");
     EXPECT_EQ(r.difficulty, "medium");
+    // The right answers of each condition the three differences compare;
+    // the wrong center/neutral answer counts nowhere.
+    for (const auto &[condition, n] :
+         {std::pair{"none", 1}, {"double", 1}, {"center", 1}, {"spatial", 1}, {"congruent", 2}, {"incongruent", 2}})
+        EXPECT_EQ(r.details.value(QStringLiteral("n_correct_") + condition).toInt(), n) << condition;
 }
 
 TEST(AntEngine, ADifferenceAgainstAnEmptyConditionIsZero)

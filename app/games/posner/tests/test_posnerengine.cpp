@@ -66,6 +66,9 @@ TEST(PosnerEngine, TheCueFlashesAndTheDotFollowsAndARunStoresItsEffect)
     EXPECT_EQ(r.score, 158);                               // 80 × 3 − 60 − 22.5, halves up
     EXPECT_EQ(r.difficulty, "medium");
     EXPECT_EQ(r.mode, "4t");
+    // Beside the effect, the right answers of its two conditions.
+    EXPECT_EQ(r.details.value("n_correct_valid").toInt(), 1);
+    EXPECT_EQ(r.details.value("n_correct_invalid").toInt(), 1);
 
     // No invalid trial answered right: no effect.
     ScriptedRandom valid({0.1, 0.2, 0.0});
@@ -74,4 +77,5 @@ TEST(PosnerEngine, TheCueFlashesAndTheDotFollowsAndARunStoresItsEffect)
     time.advance(800);
     EXPECT_TRUE(second.respond("left", time.nowMs()));
     EXPECT_EQ(second.validityEffect(), 0);
+    EXPECT_EQ(second.record().details.value("n_correct_invalid").toInt(), 0) << "an effect not formed, said so";
 }
