@@ -11,7 +11,7 @@ PACKAGES="build-essential cmake ninja-build ccache git pkg-config file dpkg-dev
   qt6-multimedia-dev qt6-svg-dev
   qt6-l10n-tools qt6-tools-dev libgl-dev
   libsodium-dev libsqlite3-dev libespeak-ng-dev googletest libgtest-dev
-  clang clang-format libclang-rt-14-dev llvm xvfb xauth xdotool x11-xkb-utils fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fonttools python3-munkres minisign
+  clang clang-format libclang-rt-14-dev llvm xvfb xauth xdotool x11-xkb-utils libx11-dev libxext-dev libxtst-dev fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fonttools python3-munkres minisign
   hunspell hunspell-ru hunspell-es hunspell-pt-pt hunspell-pt-br hunspell-de-de hunspell-hi wamerican rime-data-pinyin-simp"
 
 missing=""
