@@ -273,12 +273,12 @@ int GameSession::store(const GameRecord &record, const QList<rt::TrialRow> &tria
             // The tokens shown are those the save credited for the record
             // as it was stored; the trials go into the same transaction.
             bool trialsStored = false;
-            // A play that timed its answers marks the ones too fast to be
+            // A reaction-time play marks the answers too fast to be
             // responses to what was shown and counts them in its details,
-            // whichever game made the rows.
+            // whichever part of the game made the rows.
             QList<rt::TrialRow> rows = trials;
             QJsonObject json = record.toJson(m_gameId);
-            if (rt::hasResponseTimes(rows)) {
+            if (timesReactions() && rt::hasResponseTimes(rows)) {
                 rt::markAnticipations(rows);
                 QJsonObject details = record.details;
                 details.insert(QStringLiteral("anticipations"), rt::anticipations(rows));
