@@ -147,6 +147,10 @@ TEST(Inhibition, MixedRunsAlternateGoNoGoFirstAndStoreTheirOwnType)
     EXPECT_EQ(r.details.value("misses").toInt(), 6);
     EXPECT_EQ(r.details.value("correctRej").toInt(), 0);
     EXPECT_EQ(r.score, -30);
+    // Its stop-signal trials use the fixed delay; none was a stop trial.
+    EXPECT_EQ(r.details.value("ssd_mode").toString(), "fixed");
+    EXPECT_EQ(r.details.value("p_respond_signal").toDouble(), 0);
+    EXPECT_FALSE(r.details.contains("ssrt_integration"));
 }
 
 TEST(Inhibition, TheIntegrationEstimateOfTheStopSignalReactionTime)
