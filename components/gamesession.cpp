@@ -273,9 +273,19 @@ int GameSession::store(const GameRecord &record, const QList<rt::TrialRow> &tria
             // The tokens shown are those the save credited for the record
             // as it was stored; the trials go into the same transaction.
             bool trialsStored = false;
+            // A reaction-time play marks the answers too fast to be
+            // responses to what was shown and counts them in its details,
+            // whichever part of the game made the rows.
+            QList<rt::TrialRow> rows = trials;
+            QJsonObject json = record.toJson(m_gameId);
+            if (timesReactions() && rt::hasResponseTimes(rows)) {
+                rt::markAnticipations(rows);
+                QJsonObject details = record.details;
+                details.insert(QStringLiteral("anticipations"), rt::anticipations(rows));
+                json.insert(QStringLiteral("details"), details);
+            }
             const QJsonObject saved = m_services.sessions->saveSession(
-                record.toJson(m_gameId), &tokens, trials.isEmpty() ? QJsonArray{} : rt::trialsToJson(trials),
-                &trialsStored);
+                json, &tokens, rows.isEmpty() ? QJsonArray{} : rt::trialsToJson(rows), &trialsStored);
             m_savedId = saved.value(QStringLiteral("id")).toString();
             m_savedAt = saved.value(QStringLiteral("timestamp")).toString();
             if (trialsStored)

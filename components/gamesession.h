@@ -82,6 +82,11 @@ public:
     // Whether a preset route (`wu=1`) starts the play at once; a game that
     // reads no preset opens at its introduction as always.
     virtual bool startsOnPreset() const { return true; }
+    // Whether each trial row's response time runs from a stimulus's onset to
+    // the answer (a reaction-time game): such plays mark and count their
+    // anticipations. Puzzles and recall, whose times run between moves or
+    // keys of one answer, do not.
+    virtual bool timesReactions() const { return false; }
     QString nextLevelHint() const { return m_hint; }
     QVariantList resultFigures() const { return m_figures; }
     int tokensCredited() const { return m_tokens; }

@@ -29,6 +29,7 @@ class InhibitionSession : public kelvara::GameSession {
     Q_PROPERTY(int meanRt READ meanRt NOTIFY trialChanged)
 public:
     explicit InhibitionSession(QObject *parent = nullptr) : GameSession(parent) {}
+    bool timesReactions() const override { return true; }
 
     int trial() const;
     int trials() const { return inhibitionSettings().trials; }

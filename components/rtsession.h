@@ -24,6 +24,7 @@ class RtSession : public kelvara::GameSession {
     Q_PROPERTY(QString mark READ mark NOTIFY trialChanged)
 public:
     explicit RtSession(QObject *parent = nullptr) : GameSession(parent) {}
+    bool timesReactions() const override { return true; }
 
     int trial() const;
     virtual int trials() const;

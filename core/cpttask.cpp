@@ -193,6 +193,7 @@ void Engine::close()
     row.correct = row.response == row.correctResponse;
     row.onsetMs = m_onsetMs - m_startMs;
     row.rtMs = m_rt;
+    row.anticipation = rt::isAnticipation(m_rt);
     m_log.append(row);
     if (!x && !m_answered) {
         ++m_live.omissions;

@@ -43,6 +43,16 @@ QString modeText(Mode mode)
     return {};
 }
 
+QString ssdModeText(SsdMode mode)
+{
+    return mode == SsdMode::Tracking ? QStringLiteral("tracking") : QStringLiteral("fixed");
+}
+
+int nextTrackingSsd(int ssdMs, bool stopped)
+{
+    return std::clamp(ssdMs + (stopped ? kSsdStepMs : -kSsdStepMs), kSsdMinMs, kSsdMaxMs);
+}
+
 Paradigm paradigmOf(Mode mode, int trial)
 {
     if (mode == Mode::Mixed)
@@ -76,6 +86,27 @@ std::optional<double> integrationSsrt(const QList<std::optional<double>> &goTime
     return all[rank - 1] - ssdMs;
 }
 
+std::optional<double> integrationSsrtMeanSsd(const QList<std::optional<double>> &goTimes, int stopTrials,
+                                             int failedStops, double meanSsdMs)
+{
+    QList<double> answered;
+    for (const auto &t : goTimes)
+        if (t)
+            answered << *t;
+    if (stopTrials <= 0 || answered.isEmpty() || failedStops <= 0 || failedStops >= stopTrials)
+        return std::nullopt;
+    const double slowest = *std::max_element(answered.begin(), answered.end());
+    QList<double> all;
+    for (const auto &t : goTimes)
+        all << t.value_or(slowest);
+    std::sort(all.begin(), all.end());
+    // ceil(failed / stops × go trials) in whole numbers: no rounding of p
+    // moves the rank.
+    const qsizetype goTrials = all.size();
+    const qsizetype n = std::clamp<qsizetype>((failedStops * goTrials + stopTrials - 1) / stopTrials, 1, goTrials);
+    return all[n - 1] - meanSsdMs;
+}
+
 Engine::Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random, rt::OnsetSource *onsets)
     : m_timers(timers), m_clock(clock), m_random(random), m_run(timers, clock, onsets)
 {
@@ -97,6 +128,8 @@ void Engine::start(const Settings &settings, std::function<void()> changed, std:
     m_settings = settings;
     m_tallies = {};
     m_openTrial = 0;
+    m_ssd = stopTable(settings.difficulty).ssdMs;
+    m_usedSsd.clear();
     m_changed = std::move(changed);
     const bool inhibitionScreen = settings.screen == Screen::Inhibition;
     const StopTable table = stopTable(settings.difficulty);
@@ -171,9 +204,11 @@ void Engine::opened()
     if (!t || t->state() != rt::TrialEngine::State::Open || m_openTrial == t->trial())
         return;
     m_openTrial = t->trial();
-    // A stop trial shows its stop signal a fixed delay after the GO signal.
+    // A stop trial shows its stop signal a delay after the GO signal: the
+    // difficulty's, or the staircase's.
     if (t->current().condition == QLatin1String("ss-stop")) {
-        const int ssd = stopTable(m_settings.difficulty).ssdMs;
+        const int ssd = m_settings.ssdMode == SsdMode::Tracking ? m_ssd : stopTable(m_settings.difficulty).ssdMs;
+        m_usedSsd.insert(t->trial(), ssd);
         m_ssdTimer = m_timers.singleShot(int(std::max<qint64>(0, t->onsetMs() + ssd - m_clock.nowMs())), [this] {
             m_ssdTimer = 0;
             m_stopShown = true;
@@ -190,6 +225,8 @@ void Engine::closed(const rt::TrialRow &row, int)
         m_timers.cancel(m_ssdTimer);
     m_ssdTimer = 0;
     const bool pressed = !row.response.isEmpty();
+    if (row.condition == QLatin1String("ss-stop") && m_settings.ssdMode == SsdMode::Tracking)
+        m_ssd = nextTrackingSsd(m_ssd, !pressed);
     if (isGo(row.condition))
         ++(pressed ? m_tallies.hits : m_tallies.misses);
     else
@@ -254,6 +291,32 @@ std::optional<double> Engine::ssrt() const
     return integrationSsrt(go, stops, failed, stopTable(m_settings.difficulty).ssdMs);
 }
 
+StopMeasures Engine::stopMeasures() const
+{
+    StopMeasures m;
+    if (!trials())
+        return m;
+    QList<std::optional<double>> go;
+    double ssdSum = 0;
+    for (const rt::TrialRow &r : trials()->log()) {
+        if (!isStopParadigm(r.condition))
+            continue;
+        if (isGo(r.condition)) {
+            go << r.rtMs;
+            continue;
+        }
+        ++m.stopTrials;
+        m.failedStops += r.response.isEmpty() ? 0 : 1;
+        ssdSum += m_usedSsd.value(r.trial, stopTable(m_settings.difficulty).ssdMs);
+    }
+    if (m.stopTrials > 0) {
+        m.meanSsdMs = ssdSum / m.stopTrials;
+        m.pRespondSignal = double(m.failedStops) / m.stopTrials;
+    }
+    m.ssrt = integrationSsrtMeanSsd(go, m.stopTrials, m.failedStops, m.meanSsdMs);
+    return m;
+}
+
 GameRecord Engine::record() const
 {
     const Tallies &t = m_tallies;
@@ -265,6 +328,12 @@ GameRecord Engine::record() const
     const auto addSsrt = [this](QJsonObject &d) {
         if (const auto s = ssrt())
             d.insert(QStringLiteral("ssrt_integration_ms"), roundHalfUp(*s));
+        const StopMeasures m = stopMeasures();
+        d.insert(QStringLiteral("ssd_mode"), ssdModeText(m_settings.ssdMode));
+        d.insert(QStringLiteral("mean_ssd"), std::round(m.meanSsdMs * 10) / 10);
+        d.insert(QStringLiteral("p_respond_signal"), std::round(m.pRespondSignal * 1000) / 1000);
+        if (m.ssrt)
+            d.insert(QStringLiteral("ssrt_integration"), roundHalfUp(*m.ssrt));
     };
     switch (m_settings.screen) {
     case Screen::GoNoGo:

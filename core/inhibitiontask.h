@@ -24,11 +24,23 @@ StopTable stopTable(const QString &difficulty);
 bool isDifficulty(const QString &text);
 QString modeText(Mode mode); // go_no_go, stop_signal, mixed
 
+// How the stop-signal delay is set: the difficulty's fixed delay on every
+// stop trial, or a staircase that starts there and follows the player.
+enum class SsdMode { Fixed, Tracking };
+QString ssdModeText(SsdMode mode); // fixed, tracking
+// The staircase: a successful stop lengthens the next delay by one step, a
+// failed stop shortens it by one, within [kSsdMinMs, kSsdMaxMs].
+inline constexpr int kSsdStepMs = 50;
+inline constexpr int kSsdMinMs = 50;
+inline constexpr int kSsdMaxMs = 900;
+int nextTrackingSsd(int ssdMs, bool stopped);
+
 struct Settings {
     Screen screen = Screen::GoNoGo;
     Mode mode = Mode::GoNoGo;
     QString difficulty = QStringLiteral("medium");
     int trials = 30;
+    SsdMode ssdMode = SsdMode::Fixed;
 };
 
 // The paradigm of trial n (1-based): mixed runs alternate, go/no-go first.
@@ -46,6 +58,23 @@ struct Tallies {
 // 10 go trials with an answer, and some but not all stops answered.
 std::optional<double> integrationSsrt(const QList<std::optional<double>> &goTimes, int stopTrials, int failedStops,
                                       double ssdMs);
+
+// The integration method as Verbruggen et al. (2019) recommend it: go
+// omissions take the slowest go time; the go times sorted, the nth where
+// n = ceil(p × number of go trials), p the share of stop trials answered
+// (p(respond|signal)), less the mean stop-signal delay. None without a go
+// answer, or when p is 0 or 1 (no such rank tells the stopping time).
+std::optional<double> integrationSsrtMeanSsd(const QList<std::optional<double>> &goTimes, int stopTrials,
+                                             int failedStops, double meanSsdMs);
+
+// The stop trials of a run as the stop-signal measures read them.
+struct StopMeasures {
+    int stopTrials = 0;
+    int failedStops = 0;
+    double meanSsdMs = 0;      // 0 without a stop trial
+    double pRespondSignal = 0; // failed / stop trials, 0 without one
+    std::optional<double> ssrt;
+};
 
 class Engine {
 public:
@@ -67,6 +96,9 @@ public:
     double meanHitMs() const;
     double elapsedSeconds() const { return m_run.elapsedSeconds(); }
     std::optional<double> ssrt() const;
+    StopMeasures stopMeasures() const;
+    // The delay the next stop trial will use.
+    int nextSsdMs() const { return m_ssd; }
     GameRecord record() const;
 
 private:
@@ -84,6 +116,10 @@ private:
     int m_window = 0;
     int m_ssdTimer = 0;
     int m_blankTimer = 0;
+    // The delay of the next stop trial, and the one each stop trial used
+    // (by trial number).
+    int m_ssd = 0;
+    QMap<int, int> m_usedSsd;
     std::function<void()> m_changed;
 };
 

@@ -3,6 +3,7 @@
 #include "log.h"
 #include "storedlimits.h"
 #include <QJsonValue>
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -76,6 +77,10 @@ QJsonObject TrialRow::toJson() const
     o.insert(QStringLiteral("rt_ms"), rtMs ? QJsonValue(*rtMs) : QJsonValue(QJsonValue::Null));
     if (!outcome.isEmpty())
         o.insert(QStringLiteral("outcome"), outcome);
+    // Written only when set: rows stored before the mark existed read the
+    // same as rows without one.
+    if (anticipation)
+        o.insert(QStringLiteral("anticipation"), true);
     return o;
 }
 
@@ -104,10 +109,30 @@ std::optional<TrialRow> TrialRow::fromJson(const QJsonValue &value)
     r.correct = o.value(QStringLiteral("correct")).toBool();
     r.onsetMs = qint64(onset.toDouble());
     r.outcome = o.value(QStringLiteral("outcome")).toString();
+    r.anticipation = o.value(QStringLiteral("anticipation")).toBool();
     const QJsonValue rt = o.value(QStringLiteral("rt_ms"));
     if (rt.isDouble() && rt.toDouble() >= 0 && rt.toDouble() <= limits::kMaxTrialMs)
         r.rtMs = rt.toDouble();
     return r;
+}
+
+bool isAnticipation(const std::optional<double> &rtMs) { return rtMs && *rtMs < kAnticipationMs; }
+
+void markAnticipations(QList<TrialRow> &rows)
+{
+    for (TrialRow &r : rows)
+        if (isAnticipation(r.rtMs))
+            r.anticipation = true;
+}
+
+int anticipations(const QList<TrialRow> &rows)
+{
+    return int(std::count_if(rows.cbegin(), rows.cend(), [](const TrialRow &r) { return r.anticipation; }));
+}
+
+bool hasResponseTimes(const QList<TrialRow> &rows)
+{
+    return std::any_of(rows.cbegin(), rows.cend(), [](const TrialRow &r) { return r.rtMs.has_value(); });
 }
 
 QJsonArray trialsToJson(const QList<TrialRow> &rows)
@@ -138,7 +163,7 @@ void trialRows(csv::Table &table, const SessionTrials &s)
             table.number(*r.rtMs, 12);
         else
             table.empty();
-        table.text(r.outcome).endRow();
+        table.text(r.outcome).integer(r.anticipation ? 1 : 0).endRow();
     }
 }
 } // namespace
@@ -146,8 +171,9 @@ void trialRows(csv::Table &table, const SessionTrials &s)
 QString trialsCsvHeader()
 {
     csv::Table table;
-    for (const char *column : {"session_id", "game_type", "timestamp", "trial", "condition", "stimulus",
-                               "correct_response", "response", "correct", "onset_ms", "rt_ms", "outcome"})
+    for (const char *column :
+         {"session_id", "game_type", "timestamp", "trial", "condition", "stimulus", "correct_response", "response",
+          "correct", "onset_ms", "rt_ms", "outcome", "anticipation"})
         table.text(QString::fromLatin1(column));
     table.endRow();
     return table.toString();
@@ -313,8 +339,9 @@ void TrialEngine::expire()
 void TrialEngine::close(Mark mark, const QString &response, std::optional<double> rt)
 {
     m_mark = mark;
-    const TrialRow row{m_trial,  m_drawn.condition,   m_drawn.stimulus,      m_drawn.correctResponse,
-                       response, mark == Mark::Right, m_onsetMs - m_startMs, rt};
+    TrialRow row{m_trial,  m_drawn.condition,   m_drawn.stimulus,      m_drawn.correctResponse,
+                 response, mark == Mark::Right, m_onsetMs - m_startMs, rt};
+    row.anticipation = isAnticipation(rt);
     m_log.append(row);
     m_state = State::Feedback;
     if (m_hooks.closed)

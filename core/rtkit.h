@@ -64,12 +64,27 @@ struct TrialRow {
     // (a deck's win and loss, a burst balloon, a perseverative sort); empty
     // for the others.
     QString outcome;
+    // Answered sooner after the onset than a response to the stimulus can
+    // be (below kAnticipationMs): a guess started before it was seen. Such
+    // an answer is counted as the game counts any other.
+    bool anticipation = false;
 
     QJsonObject toJson() const;
     // A stored row; rows that are no object or lack a trial number are
     // refused.
     static std::optional<TrialRow> fromJson(const QJsonValue &value);
 };
+
+// Answers faster than this (ms from the onset) are anticipations.
+inline constexpr double kAnticipationMs = 100;
+bool isAnticipation(const std::optional<double> &rtMs);
+// Marks every row answered in less than kAnticipationMs; rows without a
+// response time are left as they are.
+void markAnticipations(QList<TrialRow> &rows);
+// The rows marked as anticipations.
+int anticipations(const QList<TrialRow> &rows);
+// Whether any row has a response time (the play measured answers).
+bool hasResponseTimes(const QList<TrialRow> &rows);
 
 QJsonArray trialsToJson(const QList<TrialRow> &rows);
 QList<TrialRow> trialsFromJson(const QJsonArray &rows);

@@ -19,7 +19,7 @@ bool sameRow(const TrialRow &a, const TrialRow &b)
 {
     return a.trial == b.trial && a.condition == b.condition && a.stimulus == b.stimulus
            && a.correctResponse == b.correctResponse && a.response == b.response && a.correct == b.correct
-           && a.onsetMs == b.onsetMs && a.rtMs == b.rtMs && a.outcome == b.outcome;
+           && a.onsetMs == b.onsetMs && a.rtMs == b.rtMs && a.outcome == b.outcome && a.anticipation == b.anticipation;
 }
 
 bool sameRows(const QList<TrialRow> &a, const QList<TrialRow> &b)

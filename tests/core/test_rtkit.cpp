@@ -109,6 +109,30 @@ TEST(TrialEngine, OneCountedAnswerPerTrialFromTheOnsetAndFeedbackBeforeTheNext)
     EXPECT_FALSE(log[1].correct);
     EXPECT_EQ(log[1].rtMs, 610.0);
     EXPECT_TRUE(log[2].correct);
+    EXPECT_FALSE(log[0].anticipation);
+}
+
+TEST(TrialEngine, AnAnswerWithin100MsOfTheOnsetIsAnAnticipationAndCountedAsAnyOther)
+{
+    TrialEngine::Config c;
+    c.trials = 3;
+    EngineRig rig(c);
+    rig.engine->start();
+    EXPECT_TRUE(rig.answer("left", 99)); // right, but too fast to be a response
+    rig.time.advance(350);
+    EXPECT_TRUE(rig.answer("right", 0)); // wrong at the onset
+    rig.time.advance(350);
+    EXPECT_TRUE(rig.answer("left", 100));
+    rig.time.advance(350);
+    EXPECT_EQ(rig.engine->hits(), 2);
+    EXPECT_EQ(rig.engine->errors(), 1);
+    EXPECT_EQ(rig.engine->stats().count("neutral"), 2);
+    const QList<rt::TrialRow> &log = rig.engine->log();
+    ASSERT_EQ(log.size(), 3);
+    EXPECT_TRUE(log[0].anticipation);
+    EXPECT_TRUE(log[1].anticipation);
+    EXPECT_FALSE(log[2].anticipation);
+    EXPECT_EQ(rt::anticipations(log), 2);
 }
 
 TEST(TrialEngine, TheResponseWindowEndsInAMissOrAWithheldTrial)
@@ -219,10 +243,10 @@ TEST(TrialRecord, CsvQuotesTextAndGuardsAgainstFormulas)
     const QString csv = rt::trialsCsv({s});
     const QStringList lines = csv.split("\r\n");
     EXPECT_EQ(lines[0], "session_id,game_type,timestamp,trial,condition,stimulus,correct_response,response,correct,"
-                        "onset_ms,rt_ms,outcome");
-    EXPECT_EQ(lines[1], "id-1,stroop,2026-12-15T09:30:00.000Z,1,incongruent,\"RED, in blue\",blue,red,0,1250,612.5,");
-    EXPECT_EQ(lines[2], "id-1,stroop,2026-12-15T09:30:00.000Z,2,congruent,\"'=HYPERLINK(\"\"x\"\")\",red,,0,2900,,");
-    EXPECT_EQ(lines[3], "id-1,stroop,2026-12-15T09:30:00.000Z,3,,,C,C,1,4000,800,win=50 loss=-50 net=0");
+                        "onset_ms,rt_ms,outcome,anticipation");
+    EXPECT_EQ(lines[1], "id-1,stroop,2026-12-15T09:30:00.000Z,1,incongruent,\"RED, in blue\",blue,red,0,1250,612.5,,0");
+    EXPECT_EQ(lines[2], "id-1,stroop,2026-12-15T09:30:00.000Z,2,congruent,\"'=HYPERLINK(\"\"x\"\")\",red,,0,2900,,,0");
+    EXPECT_EQ(lines[3], "id-1,stroop,2026-12-15T09:30:00.000Z,3,,,C,C,1,4000,800,win=50 loss=-50 net=0,0");
     // Rows survive their stored form; broken rows are dropped.
     QJsonArray stored = rt::trialsToJson(s.rows);
     stored.append(QString("not a row"));
@@ -232,6 +256,47 @@ TEST(TrialRecord, CsvQuotesTextAndGuardsAgainstFormulas)
     EXPECT_EQ(back[0].rtMs, 612.5);
     EXPECT_FALSE(back[1].rtMs.has_value());
     EXPECT_EQ(back[1].stimulus, s.rows[1].stimulus);
+}
+
+TEST(TrialRecord, AnswersFasterThan100MsAreMarkedAsAnticipations)
+{
+    // rt (ms, none: no answer) and whether the row is an anticipation: the
+    // mark is rt < 100, so 99.9 is one and 100 is not.
+    const struct {
+        std::optional<double> rt;
+        bool anticipation;
+    } cases[] = {{0.0, true},    {42.0, true},   {99.0, true},   {99.9, true},
+                 {100.0, false}, {100.5, false}, {350.0, false}, {std::nullopt, false}};
+    QList<rt::TrialRow> rows;
+    int expected = 0;
+    for (const auto &c : cases) {
+        EXPECT_EQ(rt::isAnticipation(c.rt), c.anticipation) << c.rt.value_or(-1);
+        rt::TrialRow r;
+        r.trial = int(rows.size()) + 1;
+        r.rtMs = c.rt;
+        rows << r;
+        expected += c.anticipation ? 1 : 0;
+    }
+    EXPECT_TRUE(rt::hasResponseTimes(rows));
+    EXPECT_FALSE(rt::hasResponseTimes({rt::TrialRow{}}));
+    EXPECT_EQ(rt::anticipations(rows), 0); // nothing is marked yet
+    rt::markAnticipations(rows);
+    ASSERT_EQ(rt::anticipations(rows), expected);
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].anticipation, cases[i].anticipation) << i;
+
+    // The mark survives the stored form and is the CSV's last column; a
+    // row stored without it reads as none, a marked row as marked.
+    const QList<rt::TrialRow> back = rt::trialsFromJson(rt::trialsToJson(rows));
+    ASSERT_EQ(back.size(), rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(back[i].anticipation, cases[i].anticipation) << i;
+    EXPECT_FALSE(rt::trialsToJson({rows[5]})[0].toObject().contains("anticipation"));
+    const QStringList lines = rt::trialsCsv({{"s", "cpt", "t", rows}}).split("\r\n");
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[0].endsWith(",outcome,anticipation"));
+    EXPECT_TRUE(lines[1].endsWith(",1")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[5].endsWith(",0")) << lines[5].toStdString();
 }
 
 TEST(TrialRecord, KeptBesideItsSessionAndCarriedByTheBackup)

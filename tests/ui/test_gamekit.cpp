@@ -43,7 +43,67 @@ protected:
     void abandonPlay() override { ++abandoned; }
 };
 
+// A game that builds its own per-trial rows (unmarked) and ends with them;
+// a reaction-time game or one whose times run between moves.
+class RowsSession : public GameSession {
+    Q_OBJECT
+public:
+    QList<rt::TrialRow> rows;
+    QJsonObject details;
+    bool reactions = true;
+    bool timesReactions() const override { return reactions; }
+    void end() { finish(GameRecord{10, 1, QStringLiteral("easy"), QStringLiteral("3t"), 0, details}, {}, rows); }
+
+protected:
+    void beginPlay() override {}
+};
+
 } // namespace
+
+TEST(GameKit, ASavedPlayMarksAndCountsItsAnticipationsWhicheverGameMadeTheRows)
+{
+    // The response times of a play's rows (-1: no answer), whether the game
+    // times reactions, and the count its details should carry (-1: none).
+    const struct {
+        QList<double> rts;
+        bool reactions;
+        int anticipations;
+    } cases[] = {
+        {{50, 150, -1, 99.5, 100}, true, 2},
+        {{420, 380}, true, 0},
+        {{-1, -1}, true, -1},
+        {{}, true, -1},
+        // Quick moves of a puzzle are no anticipations.
+        {{50, 60, 900}, false, -1},
+    };
+    for (const auto &c : cases) {
+        GameHarness h;
+        auto s = h.open<RowsSession>();
+        s->details = QJsonObject{{"mean_rt", 123}};
+        s->reactions = c.reactions;
+        for (double rt : c.rts) {
+            rt::TrialRow r;
+            r.trial = int(s->rows.size()) + 1;
+            if (rt >= 0)
+                r.rtMs = rt;
+            s->rows << r;
+        }
+        s->start();
+        s->end();
+        ASSERT_EQ(h.saved().size(), 1);
+        const QJsonObject d = h.saved()[0].value("details").toObject();
+        EXPECT_EQ(d.value("mean_rt").toInt(), 123); // the game's own details stay
+        EXPECT_EQ(d.contains("anticipations"), c.anticipations >= 0) << c.rts.size();
+        if (c.anticipations >= 0)
+            EXPECT_EQ(d.value("anticipations").toInt(), c.anticipations);
+        if (c.rts.isEmpty())
+            continue;
+        const QList<rt::TrialRow> stored = rt::trialsFromJson(h.sessions->trialsOf(s->savedSessionId()));
+        ASSERT_EQ(stored.size(), c.rts.size());
+        for (qsizetype i = 0; i < stored.size(); ++i)
+            EXPECT_EQ(stored[i].anticipation, c.reactions && c.rts[i] >= 0 && c.rts[i] < 100) << i;
+    }
+}
 
 TEST(GameKit, FinishSavesOnceAndShowsWhatTheStoreCredited)
 {

@@ -24,6 +24,7 @@ class CptSession : public kelvara::GameSession {
     Q_PROPERTY(int closed READ closed NOTIFY runChanged)
 public:
     explicit CptSession(QObject *parent = nullptr);
+    bool timesReactions() const override { return true; }
     OptionModel *durationOptions() { return &m_durations; }
     int minutes() const { return m_minutes; }
     QString letter() const { return m_engine ? m_engine->shown() : QString(); }

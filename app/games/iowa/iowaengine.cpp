@@ -1,4 +1,5 @@
 #include "iowaengine.h"
+#include <QJsonArray>
 
 namespace kelvara::iowa {
 
@@ -80,8 +81,23 @@ int Engine::lastBlockAdvantageous() const
     return n;
 }
 
+QList<int> netScoreBlocks(const QList<Draw> &history)
+{
+    QList<int> blocks;
+    for (qsizetype start = 0; start + kBlockDraws <= history.size(); start += kBlockDraws) {
+        int net = 0;
+        for (qsizetype i = start; i < start + kBlockDraws; ++i)
+            net += decks()[history[i].deck].advantageous ? 1 : -1;
+        blocks << net;
+    }
+    return blocks;
+}
+
 GameRecord Engine::record() const
 {
+    QJsonArray blocks;
+    for (int net : netScoreBlocks(m_history))
+        blocks.append(net);
     GameRecord r;
     r.score = std::max(0, m_bank);
     r.timeSeconds = 0; // the task is untimed
@@ -90,7 +106,8 @@ GameRecord Engine::record() const
     r.errors = disadvantageous();
     r.details = QJsonObject{{QStringLiteral("adv_minus_disadv"), advantageous() - disadvantageous()},
                             {QStringLiteral("last_block_adv"), lastBlockAdvantageous()},
-                            {QStringLiteral("final_bank"), m_bank}};
+                            {QStringLiteral("final_bank"), m_bank},
+                            {QStringLiteral("net_score_blocks"), blocks}};
     return r;
 }
 

@@ -33,6 +33,12 @@ struct Draw {
     int loss = 0; // 0 or negative
 };
 
+// The net score, (C + D) - (A + B), of each whole block of 20 draws in
+// order (five for 100 draws); a last block of fewer than 20 is left out, as
+// a shorter block's net would not compare with the others.
+inline constexpr int kBlockDraws = 20;
+QList<int> netScoreBlocks(const QList<Draw> &history);
+
 class Engine {
 public:
     Engine(TimerHost &timers, MonotonicClock &clock);

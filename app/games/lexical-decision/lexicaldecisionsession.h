@@ -12,6 +12,7 @@ class LexicalDecisionSession : public kelvara::WordQuizSession {
     QML_ELEMENT
 public:
     explicit LexicalDecisionSession(QObject *parent = nullptr) : WordQuizSession(parent) {}
+    bool timesReactions() const override { return true; }
 
     struct Counts {
         int hits = 0, falseAlarms = 0, misses = 0, correctRejections = 0;

@@ -25,6 +25,7 @@ class RotationSession : public kelvara::GameSession {
     Q_PROPERTY(double elapsed READ elapsed NOTIFY clockChanged)
 public:
     explicit RotationSession(QObject *parent = nullptr);
+    bool timesReactions() const override { return true; }
 
     OptionModel *difficultyOptions() { return &m_difficulties; }
     OptionModel *trialOptions() { return &m_trialChoices; }

@@ -32,6 +32,7 @@ class NBackSession : public kelvara::GameSession {
     Q_PROPERTY(bool letterAnswered READ letterAnswered NOTIFY trialChanged)
 public:
     explicit NBackSession(QObject *parent = nullptr);
+    bool timesReactions() const override { return true; }
 
     OptionModel *depthOptions() { return &m_depths; }
     OptionModel *modalityOptions() { return &m_modalities; }

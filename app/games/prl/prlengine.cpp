@@ -23,8 +23,17 @@ Measures measure(const QList<Entry> &log)
     Measures m;
     const qsizetype n = log.size();
     int wins = 0, stays = 0, losses = 0, shifts = 0, early = 0, earlyRight = 0;
+    // The block whose better option has been chosen once since it began:
+    // from then on its errors are no longer perseveration on the old one.
+    int relearnt = 0;
     for (qsizetype t = 0; t < n; ++t) {
         const Entry &e = log[t];
+        if (e.blockIndex > 0 && e.blockIndex != relearnt) {
+            if (e.isError)
+                ++m.postReversalPerseverativeErrors;
+            else
+                relearnt = e.blockIndex;
+        }
         if (e.isError) {
             ++m.errors;
             if (e.blockIndex > 0)
@@ -157,6 +166,7 @@ GameRecord Engine::record() const
         {QStringLiteral("n_reversals"), m_reversals},
         {QStringLiteral("reversal_errors"), m.reversalErrors},
         {QStringLiteral("perseverative_errors"), m.perseverativeErrors},
+        {QStringLiteral("post_reversal_perseverative_errors"), m.postReversalPerseverativeErrors},
         {QStringLiteral("win_stay_rate"), rounded3(m.winStay)},
         {QStringLiteral("lose_shift_rate"), rounded3(m.loseShift)},
         {QStringLiteral("mean_post_reversal_acc"), rounded3(m.postReversalAccuracy)},

@@ -38,6 +38,10 @@ struct Measures {
     int errors = 0;
     int reversalErrors = 0;
     int perseverativeErrors = 0;
+    // After each reversal, the choices of the formerly better option made
+    // before the first choice of the newly better one (with two options
+    // every error right after a reversal is such a choice).
+    int postReversalPerseverativeErrors = 0;
     double winStay = 0;
     double loseShift = 0;
     double postReversalAccuracy = 0;

@@ -23,6 +23,7 @@ class RmetSession : public kelvara::GameSession {
     Q_PROPERTY(int rightOption READ rightOption NOTIFY stateChanged)
 public:
     explicit RmetSession(QObject *parent = nullptr);
+    bool timesReactions() const override { return true; }
 
     OptionModel *trialOptions() { return &m_trialChoices; }
     int trials() const { return m_trials; }

@@ -1,7 +1,8 @@
 import QtQuick
 import Kelvara
 
-// The stop signal's options: difficulty and the number of trials.
+// The stop signal's options: difficulty, the number of trials and how the
+// stop delay is set.
 Column {
     id: root
     required property StopSignalSession session
@@ -21,5 +22,17 @@ Column {
         model: root.session.trialOptions
         namePrefix: "trials_"
         accent: root.accent
+    }
+    OptionCard {
+        width: parent.width
+        label: L.t("ssdModeLabel")
+        model: root.session.ssdOptions
+        namePrefix: "ssd_"
+        accent: root.accent
+    }
+    RulesNote {
+        objectName: "ssdModeHint"
+        width: parent.width
+        text: L.t("ssdModeHint")
     }
 }

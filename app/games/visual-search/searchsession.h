@@ -27,6 +27,7 @@ class SearchSession : public kelvara::GameSession {
     Q_PROPERTY(double roundSeconds READ roundSeconds NOTIFY clockChanged)
 public:
     explicit SearchSession(QObject *parent = nullptr);
+    bool timesReactions() const override { return true; }
 
     OptionModel *difficultyOptions() { return &m_difficulties; }
     OptionModel *roundOptions() { return &m_roundChoices; }

@@ -40,6 +40,40 @@ bool matches(const Card &card, const Card &reference, Rule rule)
     return false;
 }
 
+StandardScores standardScores(const QList<Sort> &sorts)
+{
+    // Heaton's scoring in its simple form: the perseverated-to rule is the
+    // rule of the last completed category, from the sort after its
+    // completion to the end of the next one (so also after the first right
+    // sort under the new rule); in the first category there is none, and
+    // ambiguous sorts count like any other.
+    constexpr int kMaintained = kRunToChange - 1;
+    StandardScores s;
+    std::optional<Rule> principle;
+    int inARow = 0;
+    for (qsizetype i = 0; i < sorts.size(); ++i) {
+        const Sort &sort = sorts[i];
+        const bool right = sort.right();
+        if (principle && sort.fits[int(*principle)]) {
+            ++s.perseverativeResponses;
+            s.perseverativeErrors += right ? 0 : 1;
+        }
+        if (!right) {
+            s.failuresToMaintainSet += inARow >= kMaintained ? 1 : 0;
+            inARow = 0;
+            continue;
+        }
+        if (++inARow < kRunToChange)
+            continue;
+        ++s.categoriesCompleted;
+        if (!s.trialsToFirstCategory)
+            s.trialsToFirstCategory = int(i + 1);
+        principle = sort.rule;
+        inARow = 0;
+    }
+    return s;
+}
+
 Engine::Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random)
     : m_play(&timers, clock), m_random(random)
 {
@@ -65,6 +99,7 @@ void Engine::start(int trials, std::function<void()> changed, std::function<void
     m_card = drawCard();
     m_feedbackRef = -1;
     m_log.clear();
+    m_sorts.clear();
     m_play.start(std::move(changed), std::move(finished));
 }
 
@@ -100,6 +135,10 @@ bool Engine::sort(int reference, qint64 atMs)
     if (perseverative)
         row.outcome = QStringLiteral("perseverative");
     m_log.append(row);
+    Sort sorted{m_rule, {}};
+    for (Rule r : {Rule::Color, Rule::Shape, Rule::Count})
+        sorted.fits[int(r)] = matches(m_card, refs[reference], r);
+    m_sorts.append(sorted);
     m_feedbackRef = reference;
     m_feedbackRight = right;
     m_play.after(kFeedbackMs, [this] { afterFeedback(); });
@@ -138,7 +177,16 @@ GameRecord Engine::record() const
     r.difficulty = QStringLiteral("medium");
     r.mode = QStringLiteral("%1t").arg(m_trials);
     r.errors = m_errors;
-    r.details = QJsonObject{{QStringLiteral("perseverative"), m_perseverative}};
+    const StandardScores st = standardScores(m_sorts);
+    r.details = QJsonObject{
+        {QStringLiteral("perseverative"), m_perseverative},
+        {QStringLiteral("categories_completed"), st.categoriesCompleted},
+        {QStringLiteral("trials_to_first_category"),
+         st.trialsToFirstCategory ? QJsonValue(*st.trialsToFirstCategory) : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("perseverative_responses"), st.perseverativeResponses},
+        {QStringLiteral("perseverative_errors_heaton"), st.perseverativeErrors},
+        {QStringLiteral("failures_to_maintain_set"), st.failuresToMaintainSet},
+    };
     return r;
 }
 

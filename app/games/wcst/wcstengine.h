@@ -37,6 +37,31 @@ struct Card {
 const std::array<Card, 4> &referenceCards();
 bool matches(const Card &card, const Card &reference, Rule rule);
 
+// One sort as the usual scoring of the test reads it: the rule in force and
+// which of the three rules the chosen reference card fits.
+struct Sort {
+    Rule rule = Rule::Color;
+    std::array<bool, 3> fits{};
+    bool right() const { return fits[int(rule)]; }
+};
+
+// The test's usual scores beside the game's own perseverative count.
+struct StandardScores {
+    // Runs of six right sorts in a row (each changes the rule).
+    int categoriesCompleted = 0;
+    // The sort (1-based) that completed the first category; none when no
+    // category was completed.
+    std::optional<int> trialsToFirstCategory;
+    // Sorts that fit the perseverated-to rule, right or wrong, and the
+    // wrong ones among them.
+    int perseverativeResponses = 0;
+    int perseverativeErrors = 0;
+    // Errors after five or more right sorts in a row, before the run
+    // completed its category.
+    int failuresToMaintainSet = 0;
+};
+StandardScores standardScores(const QList<Sort> &sorts);
+
 class Engine {
 public:
     Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random);
@@ -86,6 +111,7 @@ private:
     int m_feedbackRef = -1;
     bool m_feedbackRight = false;
     QList<rt::TrialRow> m_log;
+    QList<Sort> m_sorts;
 };
 
 } // namespace kelvara::wcst

@@ -5,6 +5,7 @@
 #include "support/gameharness.h"
 #include "support/items.h"
 #include "support/screentest.h"
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace kelvara;
@@ -63,4 +64,47 @@ TEST_F(CptScreen, TheBoxAndTheKeysPressAlike)
         gameClock()->advance(1000);
     }
     EXPECT_EQ(pressed, 6);
+}
+
+TEST_F(CptScreen, PressesWithin100MsOfALetterAreStoredAsAnticipationsAndCountAsBefore)
+{
+    // Ten letters, each pressed by Space in turn 40 ms and 300 ms after it
+    // shows (X too); then STOP.
+    CptSession *g = openGame<CptSession>("/games/cpt");
+    ASSERT_TRUE(g);
+    click("introStart");
+    click("configStart");
+    ASSERT_EQ(g->phase(), GameSession::Playing);
+    int fast = 0, fastOnLetters = 0, letters = 0;
+    for (int i = 0; i < 10; ++i) {
+        for (int k = 0; k < 3000 && g->letter().isEmpty(); ++k)
+            gameClock()->advance(1);
+        ASSERT_FALSE(g->letter().isEmpty()) << i;
+        const bool soon = i % 2 == 0;
+        gameClock()->advance(soon ? 40 : 300);
+        const bool x = g->isX();
+        QTest::keyClick(host.window(), Qt::Key_Space);
+        fast += soon ? 1 : 0;
+        fastOnLetters += soon && !x ? 1 : 0;
+        letters += x ? 0 : 1;
+        gameClock()->advance(1000); // past the trial's close
+    }
+    EXPECT_EQ(g->hits(), letters); // an anticipated letter is a hit as ever
+    click("cptStop");
+    ASSERT_EQ(g->phase(), GameSession::Result);
+    const QJsonObject saved = host.data().sessions()->getSessions().last();
+    const QJsonObject d = saved.value("details").toObject();
+    EXPECT_EQ(d.value("hits").toInt(), letters);
+    EXPECT_EQ(d.value("anticipations").toInt(), fast);
+    const QList<rt::TrialRow> rows = rt::trialsFromJson(host.data().sessions()->trialsOf(saved.value("id").toString()));
+    ASSERT_EQ(rows.size(), 10);
+    int marked = 0, markedHits = 0;
+    for (const rt::TrialRow &r : rows) {
+        ASSERT_TRUE(r.rtMs) << r.trial;
+        EXPECT_EQ(r.anticipation, *r.rtMs < 100) << r.trial;
+        marked += r.anticipation ? 1 : 0;
+        markedHits += r.anticipation && r.correct ? 1 : 0;
+    }
+    EXPECT_EQ(marked, fast);
+    EXPECT_EQ(markedHits, fastOnLetters);
 }

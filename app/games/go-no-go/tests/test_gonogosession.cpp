@@ -4,6 +4,8 @@
 #include "support/gameharness.h"
 #include "support/items.h"
 #include "support/screentest.h"
+#include <QMap>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace kelvara;
@@ -66,4 +68,50 @@ TEST_F(GoNoGoScreen, ThePadAndTheKeysPressAlike)
         gameClock()->advance(1200);
     }
     EXPECT_EQ(answered, 10);
+}
+
+TEST_F(GoNoGoScreen, APressWithin100MsOfGreenIsStoredAsAnAnticipationAndStillAHit)
+{
+    // Every green pad pressed by Space, in turn 30 ms (too soon to have
+    // seen it) and 250 ms after it shows; every red one held.
+    GoNoGoSession *g = openGame<GoNoGoSession>("/games/go-no-go?wu=1&trials=16");
+    ASSERT_TRUE(g);
+    int fast = 0, slow = 0, greens = 0;
+    QMap<int, int> pressedAfter; // trial -> ms
+    for (int trial = 1; trial <= 16; ++trial) {
+        for (int i = 0; i < 5000 && !(g->trial() == trial && !g->view().isEmpty()); ++i)
+            gameClock()->advance(1);
+        ASSERT_FALSE(g->view().isEmpty()) << trial;
+        if (g->view() == "go") {
+            const int after = greens++ % 2 ? 250 : 30;
+            gameClock()->advance(after);
+            QTest::keyClick(host.window(), Qt::Key_Space);
+            pressedAfter.insert(trial, after);
+            ++(after < 100 ? fast : slow);
+        }
+        for (int i = 0; i < 5000 && !g->view().isEmpty(); ++i)
+            gameClock()->advance(1);
+    }
+    for (int i = 0; i < 100 && g->phase() != GameSession::Result; ++i)
+        gameClock()->advance(50);
+    ASSERT_EQ(g->phase(), GameSession::Result);
+    ASSERT_GT(fast, 0) << "no green pad in 16 trials";
+
+    const QJsonObject saved = host.data().sessions()->getSessions().last();
+    const QJsonObject d = saved.value("details").toObject();
+    EXPECT_EQ(d.value("anticipations").toInt(), fast);
+    EXPECT_EQ(d.value("hits").toInt(), fast + slow); // anticipations stay hits
+    EXPECT_EQ(d.value("falseAlarms").toInt(), 0);
+    const QList<rt::TrialRow> rows = rt::trialsFromJson(host.data().sessions()->trialsOf(saved.value("id").toString()));
+    ASSERT_EQ(rows.size(), 16);
+    for (const rt::TrialRow &r : rows) {
+        const bool pressed = pressedAfter.contains(r.trial);
+        ASSERT_EQ(r.rtMs.has_value(), pressed) << r.trial;
+        if (!pressed) {
+            EXPECT_FALSE(r.anticipation) << r.trial;
+            continue;
+        }
+        EXPECT_NEAR(*r.rtMs, pressedAfter.value(r.trial), 1.0) << r.trial;
+        EXPECT_EQ(r.anticipation, pressedAfter.value(r.trial) < 100) << r.trial;
+    }
 }

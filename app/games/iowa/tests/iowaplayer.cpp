@@ -4,6 +4,7 @@
 // or a press on the deck. The bank and the counts follow from what each
 // card showed it paid and cost.
 #include "support/player.h"
+#include <QJsonArray>
 #include <array>
 #include <gtest/gtest.h>
 
@@ -64,4 +65,12 @@ KELVARA_PLAYER(iowa, "iowa")
     p.expectDetail(QStringLiteral("adv_minus_disadv"), good - bad);
     p.expectDetail(QStringLiteral("last_block_adv"), lastGood);
     p.expectDetail(QStringLiteral("final_bank"), bank);
+    QJsonArray blocks;
+    for (qsizetype start = 0; start + 20 <= order.size(); start += 20) {
+        int net = 0;
+        for (qsizetype i = start; i < start + 20; ++i)
+            net += order[i] >= 2 ? 1 : -1;
+        blocks.append(net);
+    }
+    p.expectDetail(QStringLiteral("net_score_blocks"), blocks);
 }

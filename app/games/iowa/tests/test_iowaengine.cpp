@@ -3,6 +3,7 @@
 // out by hand, a negative bank, and presses during the feedback.
 #include "../iowaengine.h"
 #include "support/virtualtime.h"
+#include <QJsonArray>
 #include <gtest/gtest.h>
 
 using namespace kelvara;
@@ -74,10 +75,41 @@ TEST(IowaEngine, AFixedSequenceGivesTheBankAndBlocksWorkedOutByHand)
     // Cards 21 to 40: five A, ten D, five B.
     EXPECT_EQ(r.details.value("last_block_adv").toInt(), 10);
     EXPECT_EQ(r.details.value("final_bank").toInt(), 2900);
+    // Cards 1-20: 15 C and 5 A, +10; cards 21-40: 5 A, 10 D, 5 B, 0.
+    EXPECT_EQ(r.details.value("net_score_blocks").toArray(), (QJsonArray{10, 0}));
     const rt::TrialRow &first = p.engine.log()[1];
     EXPECT_EQ(first.response, "C");
     EXPECT_TRUE(first.correct);
     EXPECT_EQ(first.outcome, "win=50 loss=-50 net=0 bank=2050");
+}
+
+TEST(IowaEngine, NetScoresOfWholeBlocksOfTwenty)
+{
+    // Decks as letters in the order drawn; "C*19" repeats a letter. The
+    // expected nets, block by block, are (C + D) - (A + B) counted by hand.
+    const auto history = [](const QString &text) {
+        QList<Draw> draws;
+        for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
+            const int deck = word[0].toLatin1() - 'A';
+            for (int n = word.size() > 1 ? word.mid(2).toInt() : 1; n > 0; --n)
+                draws.append({deck, 0, 0});
+        }
+        return draws;
+    };
+    const struct {
+        const char *draws;
+        QList<int> nets;
+    } cases[] = {
+        {"", {}},
+        {"C*19", {}},                                                // no whole block
+        {"C*20", {20}},                                              // all good
+        {"A*10 B*10", {-20}},                                        // all bad
+        {"A*5 C*5 B*5 D*5", {0}},                                    // even
+        {"A*12 D*8 C*20 B*3", {-4, 20}},                             // the 3 after card 40 are left out
+        {"D*20 A*20 C*10 B*10 C*20 D*15 A*5", {20, -20, 0, 20, 10}}, // 100 draws
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(netScoreBlocks(history(QString::fromLatin1(c.draws))), c.nets) << c.draws;
 }
 
 TEST(IowaEngine, ANegativeBankScoresZeroButIsKeptInTheDetails)
@@ -89,6 +121,7 @@ TEST(IowaEngine, ANegativeBankScoresZeroButIsKeptInTheDetails)
     EXPECT_EQ(r.errors, 100);
     EXPECT_EQ(r.details.value("final_bank").toInt(), -500);
     EXPECT_EQ(r.details.value("adv_minus_disadv").toInt(), -100);
+    EXPECT_EQ(r.details.value("net_score_blocks").toArray(), (QJsonArray{-20, -20, -20, -20, -20}));
 }
 
 TEST(IowaEngine, PressesDuringTheFeedbackChangeNothing)

@@ -84,10 +84,18 @@ KELVARA_PLAYER(prl, "prl")
             better[blocks[t]] = choices[t]; // the last one of the block stays
     better[reversals] = 1 - better[reversals - 1];
     int errors = 0, reversalErrors = 0, perseverative = 0, early = 0, earlyRight = 0, inBlock = 0;
+    // Choices of the old circle after a reversal until the new one is first
+    // chosen.
+    int stuck = 0;
+    bool found = true;
     QList<bool> wrong;
     for (qsizetype t = 0; t < choices.size(); ++t) {
         inBlock = (t > 0 && blocks[t] == blocks[t - 1]) ? inBlock + 1 : 0;
         const bool err = choices[t] != better[blocks[t]];
+        if (inBlock == 0)
+            found = blocks[t] == 0;
+        found = found || !err;
+        stuck += !found;
         wrong << err;
         errors += err;
         reversalErrors += err && blocks[t] > 0;
@@ -105,6 +113,7 @@ KELVARA_PLAYER(prl, "prl")
     p.expectDetail(QStringLiteral("n_reversals"), reversals);
     p.expectDetail(QStringLiteral("reversal_errors"), reversalErrors);
     p.expectDetail(QStringLiteral("perseverative_errors"), perseverative);
+    p.expectDetail(QStringLiteral("post_reversal_perseverative_errors"), stuck);
     p.expectDetail(QStringLiteral("accuracy"), rate(n - errors, n));
     p.expectDetail(QStringLiteral("mean_post_reversal_acc"), rate(earlyRight, early));
 }

@@ -89,6 +89,41 @@ TEST(PrlEngine, PerseverativeErrorsAreRunsOfThreeWrongChoicesOfOneOption)
     EXPECT_EQ(errors({0, 0, 1, 1, 1, 0, 0, 0}), 2);
 }
 
+TEST(PrlEngine, PostReversalPerseverativeErrorsAreOldChoicesUntilTheNewOptionIsFirstChosen)
+{
+    // Each case: the blocks of a log, one letter a choice, r right and e
+    // wrong, blocks split by '|' (the first block precedes any reversal).
+    // The count by hand: the e's that open each block after the first.
+    const struct {
+        const char *log;
+        int expected;
+    } cases[] = {
+        {"", 0},
+        {"eeerr", 0},           // no reversal: errors of the first block never count
+        {"rrr|eeere", 3},       // three old choices, then the new one; the later e is not counted
+        {"rrr|r", 0},           // switched at once
+        {"rr|eer|eeeer|re", 6}, // 2 after the first reversal, 4 after the second
+        {"rr|eeee", 4},         // never switched before the end
+        {"e|e|e", 2},           // every block opened by one old choice
+    };
+    for (const auto &c : cases) {
+        QList<Entry> log;
+        int block = 0, inBlock = 0, better = 0;
+        for (const char *s = c.log; *s; ++s) {
+            if (*s == '|') {
+                ++block;
+                inBlock = 0;
+                better = 1 - better;
+                continue;
+            }
+            const bool right = *s == 'r';
+            const int choice = right ? better : 1 - better;
+            log.append({int(log.size()), choice, better, right, !right, block, inBlock++});
+        }
+        EXPECT_EQ(measure(log).postReversalPerseverativeErrors, c.expected) << c.log;
+    }
+}
+
 TEST(PrlEngine, MeasuresOfAFixedLog)
 {
     // choice, better, reward, block, trial in block
@@ -137,6 +172,7 @@ TEST(PrlEngine, StopSavesTheChoicesSoFar)
     EXPECT_EQ(r.details.value("n_trials").toInt(), 10);
     EXPECT_EQ(r.details.value("hits").toInt(), 4);
     EXPECT_EQ(r.details.value("perseverative_errors").toInt(), 4);
+    EXPECT_EQ(r.details.value("post_reversal_perseverative_errors").toInt(), 0); // no reversal
     EXPECT_EQ(r.details.value("final_bank").toInt(), 140);
     EXPECT_DOUBLE_EQ(r.details.value("win_stay_rate").toDouble(), 1.0);    // 5 of the 5 wins before the last
     EXPECT_DOUBLE_EQ(r.details.value("lose_shift_rate").toDouble(), 0.25); // 1 of 4
@@ -159,4 +195,6 @@ TEST(PrlEngine, ANegativeBankScoresZeroAndIsKept)
     EXPECT_EQ(p.engine.record().score, 0);
     EXPECT_EQ(p.engine.record().details.value("final_bank").toInt(), 100 - 26 * 5);
     EXPECT_EQ(p.engine.record().details.value("reversal_errors").toInt(), 10);
+    // All ten choices after the reversal were of the old option.
+    EXPECT_EQ(p.engine.record().details.value("post_reversal_perseverative_errors").toInt(), 10);
 }

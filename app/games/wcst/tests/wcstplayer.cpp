@@ -127,6 +127,38 @@ KELVARA_PLAYER(wcst, "wcst")
         if (known)
             perseverative += counts.first();
     }
+    // The usual scores: every run but the last completed its category; a
+    // run broken after five right sorts or more is a failure to maintain
+    // set; a sort that fits the last completed run's rule is perseverative
+    // (known where that run left one rule open).
+    const int completed = int(runs.size()) - 1;
+    int failures = 0;
+    for (const QList<Sort> &run : runs) {
+        int streak = 0;
+        for (const Sort &s : run) {
+            failures += !s.right && streak >= 5;
+            streak = s.right ? streak + 1 : 0;
+        }
+    }
+    p.expectDetail(QStringLiteral("categories_completed"), completed);
+    p.expectDetail(QStringLiteral("trials_to_first_category"),
+                   completed > 0 ? QJsonValue(int(runs[0].size())) : QJsonValue(QJsonValue::Null));
+    p.expectDetail(QStringLiteral("failures_to_maintain_set"), failures);
+    int responses = 0, responseErrors = 0;
+    bool principleKnown = true;
+    for (qsizetype run = 1; run < runs.size() && principleKnown; ++run) {
+        const QList<int> before = openRules(run - 1);
+        principleKnown = before.size() == 1;
+        for (const Sort &s : runs[run])
+            if (principleKnown && fits(s.card, refAt(s.reference), before.first())) {
+                ++responses;
+                responseErrors += s.right ? 0 : 1;
+            }
+    }
+    if (principleKnown) {
+        p.expectDetail(QStringLiteral("perseverative_responses"), responses);
+        p.expectDetail(QStringLiteral("perseverative_errors_heaton"), responseErrors);
+    }
     const int right = p.tally.answers - p.tally.wrong;
     p.expect(QStringLiteral("errors"), p.tally.wrong);
     p.expect(QStringLiteral("mode"), QStringLiteral("%1t").arg(p.tally.answers));
