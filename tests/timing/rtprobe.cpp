@@ -103,8 +103,9 @@ int main(int argc, char **argv)
 {
     Options o;
     if (!parse(argc, argv, o)) {
-        std::fprintf(stderr, "usage: %s --region X,Y,W,H --colour RRGGBB --trials N [--delay MIN,MAX] [--keys "
-                             "f,j] [--tolerance T] [--timeout S]\n",
+        std::fprintf(stderr,
+                     "usage: %s --region X,Y,W,H --colour RRGGBB --trials N [--delay MIN,MAX] [--keys "
+                     "f,j] [--tolerance T] [--timeout S]\n",
                      argv[0]);
         return 2;
     }

@@ -124,19 +124,20 @@ TEST_P(RealTiming, StoredReactionTimesAreThePressesOwnWithinTwoMilliseconds)
     ASSERT_TRUE(QRectF(host.window()->geometry()).contains(at));
     const QStringList gradient = session->gradient();
     QProcess probe;
-    probe.start(QStringLiteral(KELVARA_RTPROBE),
-                {QStringLiteral("--region"),
-                 QStringLiteral("%1,%2,%3,%4").arg(qRound(at.x())).arg(qRound(at.y())).arg(qRound(box->width() - 40)).arg(6),
-                 QStringLiteral("--colour"), gradient.value(1).mid(1), QStringLiteral("--trials"),
-                 QString::number(trials), QStringLiteral("--delay"), QStringLiteral("200,450"),
-                 QStringLiteral("--keys"), QStringLiteral("f,j"), QStringLiteral("--timeout"),
-                 QString::number(trials * 4)});
+    probe.start(
+        QStringLiteral(KELVARA_RTPROBE),
+        {QStringLiteral("--region"),
+         QStringLiteral("%1,%2,%3,%4").arg(qRound(at.x())).arg(qRound(at.y())).arg(qRound(box->width() - 40)).arg(6),
+         QStringLiteral("--colour"), gradient.value(1).mid(1), QStringLiteral("--trials"), QString::number(trials),
+         QStringLiteral("--delay"), QStringLiteral("200,450"), QStringLiteral("--keys"), QStringLiteral("f,j"),
+         QStringLiteral("--timeout"), QString::number(trials * 4)});
     ASSERT_TRUE(probe.waitForStarted());
     // The program runs its own loop meanwhile: the probe is a person.
     ASSERT_TRUE(QTest::qWaitFor([&] { return probe.state() == QProcess::NotRunning; }, trials * 4000 + 5000));
     const QString out = QString::fromUtf8(probe.readAllStandardOutput());
     ASSERT_EQ(probe.exitCode(), 0) << "the probe did not press every trial:\n"
-                                   << out.toStdString() << QString::fromUtf8(probe.readAllStandardError()).toStdString();
+                                   << out.toStdString()
+                                   << QString::fromUtf8(probe.readAllStandardError()).toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return findVisible(host.window()->contentItem(), "resultCard"); }, 5000));
 
     const QList<QJsonObject> saved = host.data().sessions()->getSessions();
