@@ -329,17 +329,20 @@ QVariantMap GameSession::exportTrials(const QString &target)
 
 qint64 GameSession::responseTimeMs()
 {
+    std::optional<qint64> t;
     if (m_services.input)
-        if (const auto t = m_services.input->currentEventMs()) {
-            // Kept for the trials' devices; a play answers a few thousand
-            // times at most, and the list is bounded all the same.
-            if (!m_answerDevices.contains(*t) && m_answerMs.size() < 100000) {
-                m_answerMs.append(*t);
-                m_answerDevices.insert(*t, m_services.input->currentEventDevice());
-            }
-            return *t;
+        t = m_services.input->currentEventMs();
+    const qint64 at = t ? *t : clock().nowMs();
+    // Kept for the trials' devices; a play answers a few thousand times at
+    // most, and the list is bounded all the same.
+    if (m_services.devices && !m_answerDevices.contains(at) && m_answerMs.size() < 100000) {
+        const QString device = m_services.devices->currentEventDevice();
+        if (!device.isEmpty()) {
+            m_answerMs.append(at);
+            m_answerDevices.insert(at, device);
         }
-    return clock().nowMs();
+    }
+    return at;
 }
 
 void GameSession::resetTiming()

@@ -258,7 +258,12 @@ TEST_P(GamePlayer, PlaysToARecordThatCountsWhatThePlayerDid)
     EXPECT_EQ(last.value("profile_id").toString(), profile.profileId.value_or(QString()));
     EXPECT_EQ(last.value("person").toString(), profile.person.value_or(QString()));
     EXPECT_EQ(last.value("app_version").toString(), QStringLiteral(KELVARA_VERSION));
-    EXPECT_EQ(last.value("onset_source").toString(), QStringLiteral("frame"));
+    // Onsets come from the window's frames where the game had them, and
+    // the summary says which; a summary of frames has its figures.
+    const QString source = last.value("onset_source").toString();
+    EXPECT_TRUE(source == "frame" || source == "immediate") << source.toStdString();
+    if (source == "immediate")
+        EXPECT_FALSE(last.contains("frame_interval_ms"));
     // Each answered trial names the key or the pointer that gave it.
     const QList<rt::TrialRow> trials =
         rt::trialsFromJson(g.host.data().sessions()->trialsOf(last.value("id").toString()));
