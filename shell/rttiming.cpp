@@ -107,14 +107,16 @@ bool InputStamps::eventFilter(QObject *watched, QEvent *event)
     case QEvent::TabletPress:
     case QEvent::KeyPress: {
         // The same event reaches the filter once per receiver on its way
-        // (window, then items); the first sighting is its receipt.
+        // (window, then items); the first sighting is its receipt. Another
+        // key or button with the same stamp is another event.
         const auto *input = static_cast<QInputEvent *>(event);
         const qint64 now = m_clock->nowMs();
-        if (input->timestamp() != m_lastStamp || m_receivedMs < 0 || now - m_receivedMs > 50) {
+        const QString device = deviceOf(event);
+        if (input->timestamp() != m_lastStamp || device != m_device || m_receivedMs < 0 || now - m_receivedMs > 50) {
             m_lastStamp = input->timestamp();
             m_receivedMs = now;
             m_eventMs = m_mapper.map(input->timestamp(), now);
-            m_device = deviceOf(event);
+            m_device = device;
         }
         break;
     }
