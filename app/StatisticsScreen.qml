@@ -270,7 +270,8 @@ FocusScope {
         nameFilters: [L.t("statsFilterCsv") + " (*.csv)", L.t("statsFilterJson") + " (*.json)"]
         onAccepted: {
             const r = stats.exportSessions("" + selectedFile)
-            screen.notice = r.ok ? L.tf("statsExportDone", { count: r.count, file: r.file })
+            screen.notice = r.ok ? L.tf("statsExportDone", { count: r.count, file: r.file }) + " · "
+                                   + L.tf("statsCodebookBeside", { file: r.codebook })
                                  : L.tf("statsExportFailed", { error: r.error || "" })
         }
     }
@@ -283,7 +284,8 @@ FocusScope {
         nameFilters: [L.t("statsFilterTrials") + " (*.csv)"]
         onAccepted: {
             const r = stats.exportTrials("" + selectedFile)
-            screen.notice = r.ok ? L.tf("trialsExportDone", { count: r.count, file: r.file })
+            screen.notice = r.ok ? L.tf("trialsExportDone", { count: r.count, file: r.file }) + " · "
+                                   + L.tf("statsCodebookBeside", { file: r.codebook })
                                  : L.tf("statsExportFailed", { error: r.error || "" })
         }
     }

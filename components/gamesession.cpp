@@ -7,6 +7,7 @@
 #include "core/preset.h"
 #include "core/profileservice.h"
 #include "core/qttimerhost.h"
+#include "core/sessionexport.h"
 #include "core/sessionstore.h"
 #include "core/virtualtime.h"
 #include "data/catalogue.h"
@@ -14,6 +15,8 @@
 #include "shell/qmltypes.h"
 #include "shell/router.h"
 #include <QQuickItem>
+#include <QRegularExpression>
+#include <cmath>
 
 namespace kelvara {
 
@@ -54,6 +57,8 @@ void GameSession::attach(const GameServices &services, const QVariantMap &params
     m_attached = true;
     m_services = services;
     m_params = params;
+    if (m_services.onsets)
+        m_onsetTiming = std::make_unique<rt::OnsetTiming>(*m_services.onsets, clock(), nullptr);
     m_preset = preset::isPreset(params);
     // The game is the catalogue entry of the folder this session was
     // built from.
@@ -164,8 +169,12 @@ void GameSession::stopClockTicks()
 
 TimerHost &GameSession::timers()
 {
-    if (!m_timers)
-        m_timers = m_services.makeTimers ? m_services.makeTimers() : std::make_unique<QtTimerHost>();
+    if (!m_timers) {
+        m_timers = std::make_unique<rt::DueTimers>(
+            m_services.makeTimers ? m_services.makeTimers() : std::make_unique<QtTimerHost>(), clock());
+        if (m_onsetTiming)
+            m_onsetTiming->setTimers(m_timers.get());
+    }
     return *m_timers;
 }
 
@@ -201,6 +210,7 @@ void GameSession::start()
     m_figures.clear();
     m_tokens = 0;
     emit resultChanged();
+    resetTiming();
     beginPlay();
     setPhase(Playing);
 }
@@ -267,6 +277,7 @@ int GameSession::store(const GameRecord &record, const QList<rt::TrialRow> &tria
 {
     int tokens = 0;
     m_savedId.clear();
+    m_savedRecord = {};
     m_trialsSaved = 0;
     try {
         if (m_services.sessions) {
@@ -276,18 +287,19 @@ int GameSession::store(const GameRecord &record, const QList<rt::TrialRow> &tria
             // A reaction-time play marks the answers too fast to be
             // responses to what was shown and counts them in its details,
             // whichever part of the game made the rows.
+            QJsonObject session = record.toJson(m_gameId);
             QList<rt::TrialRow> rows = trials;
-            QJsonObject json = record.toJson(m_gameId);
             if (timesReactions() && rt::hasResponseTimes(rows)) {
                 rt::markAnticipations(rows);
                 QJsonObject details = record.details;
                 details.insert(QStringLiteral("anticipations"), rt::anticipations(rows));
-                json.insert(QStringLiteral("details"), details);
+                session.insert(QStringLiteral("details"), details);
             }
+            addTiming(session, rows);
             const QJsonObject saved = m_services.sessions->saveSession(
-                json, &tokens, rows.isEmpty() ? QJsonArray{} : rt::trialsToJson(rows), &trialsStored);
+                session, &tokens, rows.isEmpty() ? QJsonArray{} : rt::trialsToJson(rows), &trialsStored);
             m_savedId = saved.value(QStringLiteral("id")).toString();
-            m_savedAt = saved.value(QStringLiteral("timestamp")).toString();
+            m_savedRecord = saved;
             if (trialsStored)
                 m_trialsSaved = int(trials.size());
         }
@@ -310,18 +322,92 @@ QVariantMap GameSession::exportTrials(const QString &target)
 {
     if (!m_services.sessions || m_savedId.isEmpty() || m_trialsSaved == 0)
         return {{QStringLiteral("ok"), false}, {QStringLiteral("error"), QStringLiteral("no trials")}};
-    rt::SessionTrials one{m_savedId, m_gameId, m_savedAt, rt::trialsFromJson(m_services.sessions->trialsOf(m_savedId))};
-    QVariantMap result = writeExportFile(target, rt::trialsCsv({one}).toUtf8()).toMap();
+    const rt::SessionTrials one =
+        rt::SessionTrials::of(m_savedRecord, rt::trialsFromJson(m_services.sessions->trialsOf(m_savedId)));
+    ExportOutcome written = writeExportFile(target, rt::trialsCsv({one}).toUtf8());
+    if (written.ok) {
+        const ExportOutcome book = writeCodebookBeside(target);
+        if (!book.ok)
+            written = {false, written.file,
+                       QStringLiteral("the codebook %1 could not be written: %2").arg(book.file, book.error)};
+    }
+    QVariantMap result = written.toMap();
     result.insert(QStringLiteral("count"), one.rows.size());
     return result;
 }
 
 qint64 GameSession::responseTimeMs()
 {
+    std::optional<qint64> t;
     if (m_services.input)
-        if (const auto t = m_services.input->currentEventMs())
-            return *t;
-    return clock().nowMs();
+        t = m_services.input->currentEventMs();
+    const qint64 at = t ? *t : clock().nowMs();
+    // Kept for the trials' devices; a play answers a few thousand times at
+    // most, and the list is bounded all the same.
+    if (m_services.devices && !m_answerDevices.contains(at) && m_answerMs.size() < 100000) {
+        const QString device = m_services.devices->currentEventDevice();
+        if (!device.isEmpty()) {
+            m_answerMs.append(at);
+            m_answerDevices.insert(at, device);
+        }
+    }
+    return at;
+}
+
+void GameSession::resetTiming()
+{
+    m_timingStartMs = clock().nowMs();
+    if (m_onsetTiming) {
+        m_onsetTiming->take();
+        m_framesBefore = m_onsetTiming->frameIntervalCounts();
+    }
+    m_answerMs.clear();
+    m_answerDevices.clear();
+}
+
+void GameSession::addTiming(QJsonObject &session, QList<rt::TrialRow> &trials)
+{
+    const auto put = [&session](const char *field, const QJsonValue &v) {
+        if (!session.contains(QLatin1String(field)))
+            session.insert(QLatin1String(field), v);
+    };
+    // The count of trials the run was set to, as the mode words it: "20t",
+    // "20t-4dir", "mix\u00b720t".
+    static const QRegularExpression trialsMode(QStringLiteral("(?:^|[^0-9A-Za-z])(\\d+)t(?:$|[^0-9A-Za-z])"));
+    if (const auto m = trialsMode.match(session.value(QStringLiteral("mode")).toString()); m.hasMatch())
+        put("run_trials", m.captured(1).toInt());
+    put("onset_source", m_onsetTiming ? QStringLiteral("frame") : QStringLiteral("immediate"));
+    QList<qint64> stamped;
+    if (m_onsetTiming) {
+        QList<double> lateness;
+        for (const rt::OnsetTiming::Onset &o : m_onsetTiming->take()) {
+            lateness.append(double(o.stampedMs - o.scheduledMs));
+            stamped.append(o.stampedMs);
+        }
+        if (const auto p50 = rt::percentile(lateness, 50))
+            put("onset_lateness_p50_ms", *p50);
+        if (const auto p99 = rt::percentile(lateness, 99))
+            put("onset_lateness_p99_ms", *p99);
+        const QList<quint32> frames = m_onsetTiming->frameIntervalCounts();
+        if (const auto median = rt::medianFrameInterval(m_framesBefore, frames))
+            put("frame_interval_ms", *median);
+        m_framesBefore = frames;
+    }
+    if (!trials.isEmpty()) {
+        // Each onset on the wall clock, from its place on the games' clock.
+        const qint64 origin = rt::trialsOrigin(trials, stamped, m_answerMs, m_timingStartMs);
+        const QDateTime wallNow = m_services.wall ? m_services.wall->nowUtc() : QDateTime::currentDateTimeUtc();
+        const qint64 clockNow = clock().nowMs();
+        for (rt::TrialRow &r : trials) {
+            const qint64 onset = origin + r.onsetMs;
+            if (r.wallTime.isEmpty())
+                r.wallTime = wallNow.addMSecs(onset - clockNow).toUTC().toString(Qt::ISODateWithMs);
+            if (r.responseDevice.isEmpty() && r.rtMs)
+                r.responseDevice = m_answerDevices.value(onset + qint64(std::llround(*r.rtMs)));
+        }
+    }
+    m_answerMs.clear();
+    m_answerDevices.clear();
 }
 
 QList<Option> GameSession::gatedDifficultyRow(const QString &current) const

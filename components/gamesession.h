@@ -7,6 +7,7 @@
 #include "core/gamerecord.h"
 #include "core/gameservices.h"
 #include "core/rtkit.h"
+#include <QHash>
 #include <QObject>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
@@ -154,8 +155,9 @@ protected:
     // endless game) and returns the tokens it credited; the play stays.
     int saveStage(const GameRecord &record, const QList<rt::TrialRow> &trials = {});
 
-    // Where a stimulus's presentation is stamped (none: at once).
-    rt::OnsetSource *onsets() const { return m_services.onsets; }
+    // Where a stimulus's presentation is stamped (none: at once). The
+    // stamps pass through the play's timing record.
+    rt::OnsetSource *onsets() const { return m_onsetTiming.get(); }
     // Says letters aloud; none in a run without sound.
     sound::Speaker *speaker() const { return m_services.speaker; }
     // The time of the answer being handled: its input event's own time on
@@ -191,9 +193,21 @@ protected:
 private:
     void setPhase(Phase p);
     int store(const GameRecord &record, const QList<rt::TrialRow> &trials);
+    // The play's timing summary and the trials' own times and devices,
+    // from what was recorded since the play began or the last save.
+    void addTiming(QJsonObject &session, QList<rt::TrialRow> &trials);
+    void resetTiming();
     void cancelTimers();
     GameServices m_services;
-    std::unique_ptr<TimerHost> m_timers;
+    std::unique_ptr<rt::DueTimers> m_timers;
+    std::unique_ptr<rt::OnsetTiming> m_onsetTiming;
+    // Since the play began or was last saved: the clock at its start, the
+    // frame counts then, and the answers given by input events (their
+    // times and devices).
+    qint64 m_timingStartMs = 0;
+    QList<quint32> m_framesBefore;
+    QList<qint64> m_answerMs;
+    QHash<qint64, QString> m_answerDevices;
     int m_clockTicks = -1;
     bool m_attached = false;
     Phase m_phase = Intro;
@@ -209,7 +223,7 @@ private:
     QVariantList m_figures;
     int m_tokens = 0;
     QString m_savedId;
-    QString m_savedAt;
+    QJsonObject m_savedRecord;
     int m_trialsSaved = 0;
 };
 

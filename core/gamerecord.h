@@ -16,17 +16,23 @@ struct GameRecord {
     // The type the record is stored under, when it is not the game's own
     // id (a screen that runs several games).
     QString gameType;
+    // The count of trials the run was set to, for a game whose mode does
+    // not name it ("20t" does); 0: none.
+    int runTrials = 0;
 
     // The stored form of the record under a game id (or its own type).
     QJsonObject toJson(const QString &gameId) const
     {
-        return QJsonObject{{QStringLiteral("game_type"), gameType.isEmpty() ? gameId : gameType},
-                           {QStringLiteral("score"), score},
-                           {QStringLiteral("time_seconds"), timeSeconds},
-                           {QStringLiteral("difficulty"), difficulty},
-                           {QStringLiteral("mode"), mode},
-                           {QStringLiteral("errors"), errors},
-                           {QStringLiteral("details"), details}};
+        QJsonObject o{{QStringLiteral("game_type"), gameType.isEmpty() ? gameId : gameType},
+                      {QStringLiteral("score"), score},
+                      {QStringLiteral("time_seconds"), timeSeconds},
+                      {QStringLiteral("difficulty"), difficulty},
+                      {QStringLiteral("mode"), mode},
+                      {QStringLiteral("errors"), errors},
+                      {QStringLiteral("details"), details}};
+        if (runTrials > 0)
+            o.insert(QStringLiteral("run_trials"), runTrials);
+        return o;
     }
 };
 

@@ -45,6 +45,10 @@ struct GameServices {
     // answer as given when its handler runs (virtual time, no window).
     rt::OnsetSource *onsets = nullptr;
     rt::InputClock *input = nullptr;
+    // The device of the input event being handled (a key, the mouse, a
+    // touch), for the trials; given under virtual time too, where the
+    // events' own times are not the clock's.
+    rt::InputClock *devices = nullptr;
     // Says single letters aloud (none: silent).
     sound::Speaker *speaker = nullptr;
 };

@@ -340,6 +340,7 @@ GameRecord Engine::record() const
         r.score = 10.0 * t.hits - 10.0 * t.falseAlarms;
         r.difficulty = QStringLiteral("%1 trials").arg(m_settings.trials);
         r.mode = QStringLiteral("classic");
+        r.runTrials = m_settings.trials;
         r.details = QJsonObject{{QStringLiteral("hits"), t.hits},
                                 {QStringLiteral("misses"), t.misses},
                                 {QStringLiteral("falseAlarms"), t.falseAlarms},

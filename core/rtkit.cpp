@@ -3,6 +3,7 @@
 #include "log.h"
 #include "storedlimits.h"
 #include <QJsonValue>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -81,6 +82,10 @@ QJsonObject TrialRow::toJson() const
     // same as rows without one.
     if (anticipation)
         o.insert(QStringLiteral("anticipation"), true);
+    if (!wallTime.isEmpty())
+        o.insert(QStringLiteral("wall_time"), wallTime);
+    if (!responseDevice.isEmpty())
+        o.insert(QStringLiteral("response_device"), responseDevice);
     return o;
 }
 
@@ -110,6 +115,8 @@ std::optional<TrialRow> TrialRow::fromJson(const QJsonValue &value)
     r.onsetMs = qint64(onset.toDouble());
     r.outcome = o.value(QStringLiteral("outcome")).toString();
     r.anticipation = o.value(QStringLiteral("anticipation")).toBool();
+    r.wallTime = o.value(QStringLiteral("wall_time")).toString();
+    r.responseDevice = o.value(QStringLiteral("response_device")).toString();
     const QJsonValue rt = o.value(QStringLiteral("rt_ms"));
     if (rt.isDouble() && rt.toDouble() >= 0 && rt.toDouble() <= limits::kMaxTrialMs)
         r.rtMs = rt.toDouble();
@@ -163,18 +170,54 @@ void trialRows(csv::Table &table, const SessionTrials &s)
             table.number(*r.rtMs, 12);
         else
             table.empty();
-        table.text(r.outcome).integer(r.anticipation ? 1 : 0).endRow();
+        table.text(r.outcome).integer(r.anticipation ? 1 : 0);
+        table.text(s.profileId).text(s.person).text(s.difficulty).text(s.mode).text(s.appVersion);
+        table.text(r.wallTime).text(r.responseDevice).endRow();
     }
 }
 } // namespace
 
+SessionTrials SessionTrials::of(const QJsonObject &s, QList<TrialRow> rows)
+{
+    const auto text = [&s](const char *field) { return s.value(QLatin1String(field)).toString(); };
+    SessionTrials t{text("id"), text("game_type"), text("timestamp"), std::move(rows)};
+    t.profileId = text("profile_id");
+    t.person = text("person");
+    t.difficulty = text("difficulty");
+    t.mode = text("mode");
+    t.appVersion = text("app_version");
+    return t;
+}
+
+QStringList trialsCsvColumns()
+{
+    return {QStringLiteral("session_id"),
+            QStringLiteral("game_type"),
+            QStringLiteral("timestamp"),
+            QStringLiteral("trial"),
+            QStringLiteral("condition"),
+            QStringLiteral("stimulus"),
+            QStringLiteral("correct_response"),
+            QStringLiteral("response"),
+            QStringLiteral("correct"),
+            QStringLiteral("onset_ms"),
+            QStringLiteral("rt_ms"),
+            QStringLiteral("outcome"),
+            QStringLiteral("anticipation"),
+            QStringLiteral("profile_id"),
+            QStringLiteral("person"),
+            QStringLiteral("difficulty"),
+            QStringLiteral("mode"),
+            QStringLiteral("app_version"),
+            QStringLiteral("wall_time"),
+            QStringLiteral("response_device")};
+}
+
 QString trialsCsvHeader()
 {
     csv::Table table;
-    for (const char *column :
-         {"session_id", "game_type", "timestamp", "trial", "condition", "stimulus", "correct_response", "response",
-          "correct", "onset_ms", "rt_ms", "outcome", "anticipation"})
-        table.text(QString::fromLatin1(column));
+    for (const QString &column : trialsCsvColumns())
+        table.text(column);
     table.endRow();
     return table.toString();
 }
@@ -192,6 +235,39 @@ QString trialsCsv(const QList<SessionTrials> &sessions)
     for (const SessionTrials &s : sessions)
         out += trialsCsvRows(s);
     return out;
+}
+
+std::optional<double> medianFrameInterval(const QList<quint32> &before, const QList<quint32> &after)
+{
+    QList<quint64> counts(after.size(), 0);
+    quint64 total = 0;
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        const quint32 was = i < before.size() ? before[i] : 0;
+        counts[i] = after[i] >= was ? after[i] - was : 0;
+        total += counts[i];
+    }
+    if (total == 0)
+        return std::nullopt;
+    // The lower and upper middle intervals, averaged for an even count.
+    const auto at = [&](quint64 rank) {
+        quint64 seen = 0;
+        for (qsizetype i = 0; i < counts.size(); ++i) {
+            seen += counts[i];
+            if (seen > rank)
+                return double(i);
+        }
+        return double(counts.size() - 1);
+    };
+    return (at((total - 1) / 2) + at(total / 2)) / 2.0;
+}
+
+std::optional<double> percentile(QList<double> values, double p)
+{
+    if (values.isEmpty())
+        return std::nullopt;
+    std::sort(values.begin(), values.end());
+    const auto rank = qsizetype(std::ceil(p / 100.0 * double(values.size())));
+    return values[std::clamp<qsizetype>(rank, 1, values.size()) - 1];
 }
 
 qint64 EventTimeMapper::map(quint64 stamp, qint64 receivedMs)
@@ -400,6 +476,73 @@ double TrialRun::elapsedSeconds() const
     if (!m_engine)
         return 0;
     return double((m_endMs >= 0 ? m_endMs : m_clock.nowMs()) - m_engine->startMs()) / 1000.0;
+}
+
+int DueTimers::singleShot(int ms, Callback cb)
+{
+    const qint64 due = m_clock.nowMs() + std::max(0, ms);
+    return m_inner->singleShot(ms, [this, due, cb = std::move(cb)] {
+        const auto outer = std::exchange(m_running, due);
+        cb();
+        m_running = outer;
+    });
+}
+
+int DueTimers::repeat(int ms, Callback cb)
+{
+    // The n-th tick is due n intervals after the start.
+    const qint64 start = m_clock.nowMs();
+    auto ticks = std::make_shared<qint64>(0);
+    return m_inner->repeat(ms, [this, start, ms, ticks, cb = std::move(cb)] {
+        const auto outer = std::exchange(m_running, start + ++*ticks * std::max(0, ms));
+        cb();
+        m_running = outer;
+    });
+}
+
+int OnsetTiming::stampNextFrame(std::function<void(qint64)> stamped)
+{
+    const std::optional<qint64> due = m_timers ? m_timers->runningDueMs() : std::nullopt;
+    const qint64 scheduled = due ? *due : m_clock.nowMs();
+    return m_inner.stampNextFrame([this, scheduled, stamped = std::move(stamped)](qint64 at) {
+        m_onsets.append({scheduled, at});
+        if (stamped)
+            stamped(at);
+    });
+}
+
+qint64 trialsOrigin(const QList<TrialRow> &rows, const QList<qint64> &stampedMs, const QList<qint64> &answerMs,
+                    qint64 guessMs)
+{
+    const QSet<qint64> stamps(stampedMs.cbegin(), stampedMs.cend());
+    const QSet<qint64> answers(answerMs.cbegin(), answerMs.cend());
+    const auto answered = [](const TrialRow &r) { return r.onsetMs + qint64(std::llround(*r.rtMs)); };
+    QList<qint64> candidates{guessMs};
+    for (qsizetype i = 0; i < std::min<qsizetype>(rows.size(), 3); ++i) {
+        for (qint64 s : stampedMs)
+            candidates.append(s - rows[i].onsetMs);
+        if (rows[i].rtMs)
+            for (qint64 a : answerMs)
+                candidates.append(a - answered(rows[i]));
+    }
+    qint64 best = guessMs;
+    int bestScore = 0;
+    QSet<qint64> tried;
+    for (qint64 c : std::as_const(candidates)) {
+        if (tried.contains(c))
+            continue;
+        tried.insert(c);
+        int score = 0;
+        for (const TrialRow &r : rows) {
+            score += stamps.contains(c + r.onsetMs) ? 1 : 0;
+            score += r.rtMs && answers.contains(c + answered(r)) ? 1 : 0;
+        }
+        if (score > bestScore) {
+            best = c;
+            bestScore = score;
+        }
+    }
+    return best;
 }
 
 double speedAccuracyScore(int hits, int errors, double meanMs, double hitPoints, double errorPoints, double rtWeight)

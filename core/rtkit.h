@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace kelvara::rt {
 
@@ -64,6 +65,13 @@ struct TrialRow {
     // (a deck's win and loss, a burst balloon, a perseverative sort); empty
     // for the others.
     QString outcome;
+    // The onset's wall-clock time (ISO 8601 UTC with ms), set when the
+    // play is saved; empty in rows stored before it was kept.
+    QString wallTime;
+    // What gave the answer: "key:F", "key:Space", "mouse", "touch", "pen";
+    // empty for a trial without an answer or one not given by an input
+    // event.
+    QString responseDevice;
     // Answered sooner after the onset than a response to the stimulus can
     // be (below kAnticipationMs): a guess started before it was seen. Such
     // an answer is counted as the game counts any other.
@@ -96,10 +104,20 @@ struct SessionTrials {
     QString gameType;
     QString timestamp;
     QList<TrialRow> rows;
+    // Repeated on each row from the session (empty for older sessions).
+    QString profileId;
+    QString person;
+    QString difficulty;
+    QString mode;
+    QString appVersion;
+    // The session's fields above taken from its stored record.
+    static SessionTrials of(const QJsonObject &session, QList<TrialRow> rows);
 };
 QString trialsCsv(const QList<SessionTrials> &sessions);
 // The same table a session at a time: the header, then each one's rows.
 QString trialsCsvHeader();
+// The header's column names, in order.
+QStringList trialsCsvColumns();
 QString trialsCsvRows(const SessionTrials &session);
 
 // When a change made now is first seen: the time the frame that shows it is
@@ -113,7 +131,18 @@ public:
     virtual int stampNextFrame(std::function<void(qint64)> stamped) = 0;
     // Drops a pending stamp.
     virtual void cancelStamp(int token) = 0;
+    // How many presented frames followed the one before them by i whole ms
+    // (index i, the last index for that long or longer), counted since the
+    // source began; empty where no frame is ever presented.
+    virtual QList<quint32> frameIntervalCounts() const { return {}; }
 };
+
+// The median of the intervals counted between two readings of
+// frameIntervalCounts (`before` may be empty); none without an interval.
+std::optional<double> medianFrameInterval(const QList<quint32> &before, const QList<quint32> &after);
+// The nearest-rank percentile p (0 < p <= 100) of a list: its
+// ceil(p / 100 * n)-th smallest value; none for an empty list.
+std::optional<double> percentile(QList<double> values, double p);
 
 // The time of the input event being handled right now (a press or a key),
 // on the game's clock; none outside the handling of such an event.
@@ -121,6 +150,9 @@ class InputClock {
 public:
     virtual ~InputClock() = default;
     virtual std::optional<qint64> currentEventMs() = 0;
+    // The device of that event ("key:F", "key:Space", "mouse", "touch",
+    // "pen"); empty outside the handling of one.
+    virtual QString currentEventDevice() { return {}; }
 };
 
 // Maps input events' own timestamps (ms in the window system's time base)
@@ -271,6 +303,60 @@ private:
     std::unique_ptr<TrialEngine> m_engine;
     qint64 m_endMs = -1;
 };
+
+// A game's timers that know, while a callback runs, the time it was due
+// on the clock: the time a change it makes was scheduled for.
+class DueTimers final : public TimerHost {
+public:
+    DueTimers(std::unique_ptr<TimerHost> inner, MonotonicClock &clock) : m_inner(std::move(inner)), m_clock(clock) {}
+    int singleShot(int ms, Callback cb) override;
+    int repeat(int ms, Callback cb) override;
+    void cancel(int id) override { m_inner->cancel(id); }
+    void cancelAll() override { m_inner->cancelAll(); }
+    // The due time of the callback running now; none outside one.
+    std::optional<qint64> runningDueMs() const { return m_running; }
+
+private:
+    std::unique_ptr<TimerHost> m_inner;
+    MonotonicClock &m_clock;
+    std::optional<qint64> m_running;
+};
+
+// The onset stamps of a play, kept as they pass to the real source: for
+// each, the time it was scheduled for (the due time of the timer that made
+// the change, else the time it was asked for) and the stamped time.
+class OnsetTiming final : public OnsetSource {
+public:
+    struct Onset {
+        qint64 scheduledMs = 0;
+        qint64 stampedMs = 0;
+    };
+    OnsetTiming(OnsetSource &inner, MonotonicClock &clock, const DueTimers *timers)
+        : m_inner(inner), m_clock(clock), m_timers(timers)
+    {
+    }
+    int stampNextFrame(std::function<void(qint64)> stamped) override;
+    void cancelStamp(int token) override { m_inner.cancelStamp(token); }
+    QList<quint32> frameIntervalCounts() const override { return m_inner.frameIntervalCounts(); }
+    void setTimers(const DueTimers *timers) { m_timers = timers; }
+    // The onsets stamped since the last take, and a fresh start.
+    QList<Onset> take() { return std::exchange(m_onsets, {}); }
+
+private:
+    OnsetSource &m_inner;
+    MonotonicClock &m_clock;
+    const DueTimers *m_timers;
+    QList<Onset> m_onsets;
+};
+
+// The clock time a play's trial rows count their onsets from. Rows keep
+// onsets relative to their run's start; the play knows the absolute times
+// of its stamped onsets and of its answers. Of the candidate starts (the
+// guess first, then those that put an early row on a stamp or an answer),
+// the one that puts the most rows' onsets on stamps and answers (onset +
+// rt) on answer times; the guess on a tie or when nothing matches.
+qint64 trialsOrigin(const QList<TrialRow> &rows, const QList<qint64> &stampedMs, const QList<qint64> &answerMs,
+                    qint64 guessMs);
 
 // max(0, round(hitPoints * hits - errorPoints * errors - rtWeight * meanMs)),
 // halves rounded up: the score of the conflict tasks.

@@ -1,7 +1,9 @@
 #include "sessionexport.h"
+#include "data/detailsschema.h"
 #include "rtkit.h"
 #include "sessionstore.h"
 #include "statistics.h"
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -26,6 +28,36 @@ bool writeSessionsJson(SessionStore &sessions, QIODevice &out, qsizetype *count)
     return read && written;
 }
 
+QString codebookPathFor(const QString &exportFile)
+{
+    const QFileInfo info(exportFile);
+    const QString name = info.fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString base = dot > 0 ? name.left(dot) : name;
+    return info.dir().filePath(base + QStringLiteral(".codebook.csv"));
+}
+
+ExportOutcome writeCodebookBeside(const QString &target)
+{
+    return writeExportFile(codebookPathFor(exportPath(target)), data::codebookCsv().toUtf8());
+}
+
+namespace {
+// The codebook beside a written export; a failure to write it fails the
+// export, naming the codebook.
+void addCodebook(HistoryExport &r, const QString &target)
+{
+    if (!r.outcome.ok)
+        return;
+    const ExportOutcome book = writeCodebookBeside(target);
+    r.codebook = book.file;
+    if (!book.ok) {
+        r.outcome.ok = false;
+        r.outcome.error = QStringLiteral("the codebook %1 could not be written: %2").arg(book.file, book.error);
+    }
+}
+} // namespace
+
 HistoryExport exportSessions(SessionStore &sessions, const QString &target)
 {
     HistoryExport r;
@@ -48,6 +80,7 @@ HistoryExport exportSessions(SessionStore &sessions, const QString &target)
             return written;
         }) && written;
     });
+    addCodebook(r, target);
     return r;
 }
 
@@ -63,6 +96,7 @@ HistoryExport exportTrials(SessionStore &sessions, const QString &target)
             return written;
         }) && written;
     });
+    addCodebook(r, target);
     return r;
 }
 

@@ -2,6 +2,7 @@
 #include "../data/catalogue.h"
 #include "../data/detailsschema.h"
 #include "achievements.h"
+#include "kelvara_version.h"
 #include "log.h"
 #include "remotetable.h"
 #include "sessionrecord.h"
@@ -146,8 +147,7 @@ bool SessionStore::forEachTrials(const std::function<bool(const rt::SessionTrial
         const QList<rt::TrialRow> rows = rt::trialsFromJson(QJsonDocument::fromJson(v.value->toUtf8()).array());
         if (rows.isEmpty())
             return true;
-        return f({id, s.value(QStringLiteral("game_type")).toString(), s.value(QStringLiteral("timestamp")).toString(),
-                  rows});
+        return f(rt::SessionTrials::of(s, rows));
     });
     return read && !failed;
 }
@@ -347,6 +347,17 @@ QJsonObject SessionStore::saveSession(const QJsonObject &record, int *tokensCred
         copy.insert(QStringLiteral("id"), newUuid(*m_d.random));
     if (!hasText(copy.value(QStringLiteral("timestamp"))))
         copy.insert(QStringLiteral("timestamp"), m_d.clock->nowUtc().toString(Qt::ISODateWithMs));
+    // Who played and with which program, for the exports: the active
+    // profile's id and person, and this build's version.
+    if (m_d.profile) {
+        if (m_d.profile->profileId && !m_d.profile->profileId->isEmpty()
+            && !copy.contains(QStringLiteral("profile_id")))
+            copy.insert(QStringLiteral("profile_id"), *m_d.profile->profileId);
+        if (m_d.profile->person && !m_d.profile->person->isEmpty() && !hasText(copy.value(QStringLiteral("person"))))
+            copy.insert(QStringLiteral("person"), *m_d.profile->person);
+    }
+    if (!hasText(copy.value(QStringLiteral("app_version"))))
+        copy.insert(QStringLiteral("app_version"), QStringLiteral(KELVARA_VERSION));
     // 2. details check (warnings only)
     for (const QString &w : checkDetails(copy))
         log::warn(w);

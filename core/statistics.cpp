@@ -93,14 +93,22 @@ void addCell(csv::Table &table, const QJsonValue &v)
 SessionsCsv::SessionsCsv()
     : fields{QStringLiteral("id"),           QStringLiteral("game_type"),  QStringLiteral("score"),
              QStringLiteral("time_seconds"), QStringLiteral("difficulty"), QStringLiteral("mode"),
-             QStringLiteral("errors"),       QStringLiteral("timestamp")}
+             QStringLiteral("errors"),       QStringLiteral("timestamp")},
+      trailing{QStringLiteral("profile_id"),
+               QStringLiteral("person"),
+               QStringLiteral("run_trials"),
+               QStringLiteral("app_version"),
+               QStringLiteral("onset_lateness_p50_ms"),
+               QStringLiteral("onset_lateness_p99_ms"),
+               QStringLiteral("frame_interval_ms"),
+               QStringLiteral("onset_source")}
 {
 }
 
 void SessionsCsv::learn(const QJsonObject &s)
 {
     for (auto it = s.begin(); it != s.end(); ++it)
-        if (it.key() != QLatin1String("details") && !fields.contains(it.key()))
+        if (it.key() != QLatin1String("details") && !fields.contains(it.key()) && !trailing.contains(it.key()))
             fields << it.key();
     const QJsonObject d = s.value(QStringLiteral("details")).toObject();
     for (auto it = d.begin(); it != d.end(); ++it)
@@ -115,6 +123,8 @@ QByteArray SessionsCsv::header() const
         table.text(f);
     for (const QString &d : std::as_const(details))
         table.text(QStringLiteral("details.") + d);
+    for (const QString &f : std::as_const(trailing))
+        table.text(f);
     table.endRow();
     return table.toString().toUtf8();
 }
@@ -127,6 +137,8 @@ QByteArray SessionsCsv::row(const QJsonObject &s) const
     const QJsonObject d = s.value(QStringLiteral("details")).toObject();
     for (const QString &k : std::as_const(details))
         addCell(table, d.value(k));
+    for (const QString &f : std::as_const(trailing))
+        addCell(table, s.value(f));
     table.endRow();
     return table.toString().toUtf8();
 }

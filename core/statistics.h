@@ -42,7 +42,10 @@ std::optional<Trend> trend(const QList<double> &scores);
 // row per session. The columns are the record's fields in a fixed order
 // (id, game_type, score, time_seconds, difficulty, mode, errors, timestamp),
 // then any other field in order of first appearance, then one column per
-// field of `details` as "details.<name>". Numbers are written as numbers,
+// field of `details` as "details.<name>", then the fields added later, in
+// a fixed order (`trailing`: who played, the run's trial count, the
+// program's version and the play's timing summary; empty for sessions
+// saved before them). Numbers are written as numbers,
 // texts through the formula guard of csv::textCell.
 QByteArray sessionsJson(const QList<QJsonObject> &sessions);
 QByteArray sessionsCsv(const QList<QJsonObject> &sessions);
@@ -56,6 +59,7 @@ struct SessionsCsv {
     QByteArray row(const QJsonObject &session) const;
     QStringList fields;
     QStringList details;
+    QStringList trailing;
 };
 // One session as an element of the indented array sessionsJson writes
 // (without the separator): "[\n", the elements joined by ",\n", "\n]\n".

@@ -22,6 +22,7 @@ GameServices AppContext::gameServices() const
     s.language = language;
     s.virtualTime = virtualTime;
     s.speaker = speaker;
+    s.devices = input;
     if (!virtualTime) {
         s.onsets = onsets;
         s.input = input;

@@ -14,6 +14,7 @@
 #include "core/statistics.h"
 #include "core/virtualtime.h"
 #include "data/catalogue.h"
+#include "data/detailsschema.h"
 #include "kelvara_version.h"
 #include "router.h"
 #include <QCommandLineParser>
@@ -106,10 +107,33 @@ void addOptions(QCommandLineParser &p)
          QStringLiteral("Write the per-trial record of every reaction-time session to FILE as CSV."),
          QStringLiteral("FILE")},
         {QStringLiteral("stats"), QStringLiteral("Print the statistics of every game, or of GAME_ID, as JSON.")},
+        {QStringLiteral("write-codebook"),
+         QStringLiteral("Write the codebook of the exports (every column and details key, with its type, unit, "
+                        "meaning and names in the seven languages) to DIR as codebook.csv and codebook.md."),
+         QStringLiteral("DIR")},
         {QStringLiteral("sound-check"), QStringLiteral("Play every sound once on the audio output and describe it.")},
     });
     p.addPositionalArgument(QStringLiteral("GAME_ID"), QStringLiteral("With --stats: one game's statistics."),
                             QStringLiteral("[GAME_ID]"));
+}
+
+// The codebook's two forms, written into a folder that exists.
+int writeCodebook(const QString &dir)
+{
+    if (dir.isEmpty() || !QFileInfo(dir).isDir()) {
+        err(QStringLiteral("Cannot write the codebook: %1 is no folder").arg(dir));
+        return 1;
+    }
+    for (const auto &[name, text] : {std::pair{QStringLiteral("codebook.csv"), data::codebookCsv()},
+                                     std::pair{QStringLiteral("codebook.md"), data::codebookMarkdown()}}) {
+        const ExportOutcome w = writeExportFile(QDir(dir).filePath(name), text.toUtf8());
+        if (!w.ok) {
+            err(QStringLiteral("Cannot write %1: %2").arg(QDir(dir).filePath(name), w.error));
+            return 1;
+        }
+    }
+    out(QStringLiteral("Codebook written to %1").arg(dir));
+    return 0;
 }
 
 int runDataCommand(QCommandLineParser &p)
@@ -160,7 +184,7 @@ int runDataCommand(QCommandLineParser &p)
             err(QStringLiteral("Cannot write %1: %2").arg(file, w.outcome.error));
             return 1;
         }
-        out(QStringLiteral("%1 sessions written to %2").arg(w.sessions).arg(file));
+        out(QStringLiteral("%1 sessions written to %2 (codebook: %3)").arg(w.sessions).arg(file, w.codebook));
         return 0;
     }
     if (p.isSet(QStringLiteral("export-trials"))) {
@@ -170,7 +194,10 @@ int runDataCommand(QCommandLineParser &p)
             err(QStringLiteral("Cannot write %1: %2").arg(file, w.outcome.error));
             return 1;
         }
-        out(QStringLiteral("%1 trials of %2 sessions written to %3").arg(w.trials).arg(w.sessions).arg(file));
+        out(QStringLiteral("%1 trials of %2 sessions written to %3 (codebook: %4)")
+                .arg(w.trials)
+                .arg(w.sessions)
+                .arg(file, w.codebook));
         return 0;
     }
     if (p.isSet(QStringLiteral("sessions"))) {
@@ -374,7 +401,8 @@ int runProgram(int argc, char **argv)
     const bool data = hasArg(argc, argv, "--export-backup") || hasArg(argc, argv, "--import-backup")
                       || hasArg(argc, argv, "--sessions") || hasArg(argc, argv, "--stats")
                       || hasArg(argc, argv, "--export-sessions") || hasArg(argc, argv, "--export-trials")
-                      || hasArg(argc, argv, "--version") || hasArg(argc, argv, "--help") || hasArg(argc, argv, "-h");
+                      || hasArg(argc, argv, "--write-codebook") || hasArg(argc, argv, "--version")
+                      || hasArg(argc, argv, "--help") || hasArg(argc, argv, "-h");
     const bool screenshot = hasArg(argc, argv, "--screenshot");
     if (screenshot && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -403,14 +431,16 @@ int runProgram(int argc, char **argv)
             return 0;
         }
         int commands = 0;
-        for (const char *c :
-             {"export-backup", "import-backup", "sessions", "export-sessions", "export-trials", "stats"})
+        for (const char *c : {"export-backup", "import-backup", "sessions", "export-sessions", "export-trials", "stats",
+                              "write-codebook"})
             commands += p.isSet(QLatin1String(c)) ? 1 : 0;
         if (commands != 1) {
             err(QStringLiteral("Give one of --export-backup, --import-backup, --sessions, --export-sessions, "
-                               "--export-trials or --stats"));
+                               "--export-trials, --stats or --write-codebook"));
             return 2;
         }
+        if (p.isSet(QStringLiteral("write-codebook")))
+            return writeCodebook(p.value(QStringLiteral("write-codebook")));
         return runDataCommand(p);
     }
 

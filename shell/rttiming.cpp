@@ -2,7 +2,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QInputEvent>
+#include <QKeySequence>
+#include <QPointingDevice>
 #include <QQuickWindow>
+#include <algorithm>
 
 namespace kelvara {
 
@@ -47,6 +50,7 @@ void FrameOnsets::setWindow(QQuickWindow *window)
             {
                 QMutexLocker lock(&m_mutex);
                 tokens.swap(m_synced);
+                countFrame(at);
             }
             if (!tokens.isEmpty())
                 QMetaObject::invokeMethod(
@@ -72,6 +76,23 @@ int FrameOnsets::stampNextFrame(std::function<void(qint64)> stamped)
     if (m_window)
         m_window->update();
     return token;
+}
+
+void FrameOnsets::countFrame(qint64 at)
+{
+    if (m_lastSwapMs >= 0) {
+        if (m_intervals.isEmpty())
+            m_intervals.resize(kIntervalBins, 0);
+        const qint64 interval = std::clamp<qint64>(at - m_lastSwapMs, 0, kIntervalBins - 1);
+        ++m_intervals[qsizetype(interval)];
+    }
+    m_lastSwapMs = at;
+}
+
+QList<quint32> FrameOnsets::frameIntervalCounts() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_intervals;
 }
 
 void FrameOnsets::cancelStamp(int token)
@@ -107,13 +128,16 @@ bool InputStamps::eventFilter(QObject *watched, QEvent *event)
     case QEvent::TabletPress:
     case QEvent::KeyPress: {
         // The same event reaches the filter once per receiver on its way
-        // (window, then items); the first sighting is its receipt.
+        // (window, then items); the first sighting is its receipt. Another
+        // key or button with the same stamp is another event.
         const auto *input = static_cast<QInputEvent *>(event);
         const qint64 now = m_clock->nowMs();
-        if (input->timestamp() != m_lastStamp || m_receivedMs < 0 || now - m_receivedMs > 50) {
+        const QString device = deviceOf(event);
+        if (input->timestamp() != m_lastStamp || device != m_device || m_receivedMs < 0 || now - m_receivedMs > 50) {
             m_lastStamp = input->timestamp();
             m_receivedMs = now;
             m_eventMs = m_mapper.map(input->timestamp(), now);
+            m_device = device;
         }
         break;
     }
@@ -122,6 +146,33 @@ bool InputStamps::eventFilter(QObject *watched, QEvent *event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+QString InputStamps::deviceOf(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        QString name = QKeySequence(key->key()).toString(QKeySequence::PortableText);
+        if (name.isEmpty())
+            name = key->text();
+        return QStringLiteral("key:") + name;
+    }
+    case QEvent::TouchBegin:
+        return QStringLiteral("touch");
+    case QEvent::TabletPress:
+        return QStringLiteral("pen");
+    default: {
+        // A press the platform made from a touch is the touch.
+        const auto *pointer = static_cast<const QPointerEvent *>(event);
+        const QInputDevice *device = pointer->device();
+        if (device && device->type() == QInputDevice::DeviceType::TouchScreen)
+            return QStringLiteral("touch");
+        return QStringLiteral("mouse");
+    }
+    }
+}
+
+QString InputStamps::currentEventDevice() { return currentEventMs() ? m_device : QString(); }
 
 std::optional<qint64> InputStamps::currentEventMs()
 {

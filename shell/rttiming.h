@@ -33,9 +33,13 @@ public:
     void setWindow(QQuickWindow *window);
     int stampNextFrame(std::function<void(qint64)> stamped) override;
     void cancelStamp(int token) override;
+    QList<quint32> frameIntervalCounts() const override;
 
 private:
     void deliver(const QList<int> &tokens, qint64 at);
+    // Counts the interval since the frame before (under the mutex).
+    void countFrame(qint64 at);
+    static constexpr int kIntervalBins = 1001;
     QPointer<QQuickWindow> m_window;
     bool m_windowKnown = false;
     const MonotonicClock *m_clock;
@@ -45,9 +49,12 @@ private:
     // Shared with the render thread: tokens asked for and not yet carried
     // by a synchronisation, and those a synchronisation carried, waiting
     // for their frame's swap.
-    QMutex m_mutex;
+    mutable QMutex m_mutex;
     QList<int> m_armed;
     QList<int> m_synced;
+    // Presented frames by their interval from the one before, in ms.
+    QList<quint32> m_intervals;
+    qint64 m_lastSwapMs = -1;
 };
 
 // Watches every press and key press the program receives and keeps the time
@@ -57,7 +64,10 @@ class InputStamps final : public QObject, public rt::InputClock {
 public:
     explicit InputStamps(const MonotonicClock *clock, QObject *parent = nullptr);
     std::optional<qint64> currentEventMs() override;
+    QString currentEventDevice() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // "key:F", "key:Space", "mouse", "touch" or "pen" for a press or key.
+    static QString deviceOf(const QEvent *event);
 
 private:
     const MonotonicClock *m_clock;
@@ -65,6 +75,7 @@ private:
     qint64 m_eventMs = 0;
     qint64 m_receivedMs = -1;
     quint64 m_lastStamp = 0;
+    QString m_device;
 };
 
 } // namespace kelvara

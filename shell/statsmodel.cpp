@@ -144,6 +144,7 @@ QVariantMap StatsModel::exportSessions(const QString &target) const
     const HistoryExport w = kelvara::exportSessions(*m_ctx->sessions, target);
     QVariantMap result = w.outcome.toMap();
     result.insert(QStringLiteral("count"), w.sessions);
+    result.insert(QStringLiteral("codebook"), w.codebook);
     return result;
 }
 
@@ -155,6 +156,7 @@ QVariantMap StatsModel::exportTrials(const QString &target) const
     QVariantMap result = w.outcome.toMap();
     result.insert(QStringLiteral("count"), w.trials);
     result.insert(QStringLiteral("sessions"), w.sessions);
+    result.insert(QStringLiteral("codebook"), w.codebook);
     return result;
 }
 

@@ -51,6 +51,8 @@ TEST(Inhibition, GoNoGoWithoutATapMissesEveryGoAndHoldsEveryNoGo)
     EXPECT_EQ(r.errors, 3);
     EXPECT_EQ(r.difficulty, "4 trials");
     EXPECT_EQ(r.mode, "classic");
+    // The mode names no count: the run's count is stored on its own.
+    EXPECT_EQ(r.toJson("go_no_go").value("run_trials").toInt(), 4);
     EXPECT_EQ(r.details.value("accuracy").toInt(), 25); // the no-go share
     // 0.8 s, then 1.1 s of stimulus and 0.8 s of interval a trial.
     EXPECT_NEAR(r.timeSeconds, 0.8 + 4 * 1.9, 0.051);

@@ -8,6 +8,8 @@
 #include "support/tempstore.h"
 #include "support/virtualtime.h"
 #include <QJsonDocument>
+#include <QSet>
+#include <map>
 
 using namespace kelvara;
 using namespace kelvara::test;
@@ -239,20 +241,37 @@ TEST(TrialRecord, CsvQuotesTextAndGuardsAgainstFormulas)
     rt::SessionTrials s{"id-1", "stroop", "2026-12-15T09:30:00.000Z", {}};
     s.rows.append({1, "incongruent", "RED, in blue", "blue", "red", false, 1250, 612.5});
     s.rows.append({2, "congruent", "=HYPERLINK(\"x\")", "red", "", false, 2900, std::nullopt});
-    s.rows.append({3, "", "", "C", "C", true, 4000, 800.0, "win=50 loss=-50 net=0"});
+    s.rows.append(
+        {3, "", "", "C", "C", true, 4000, 800.0, "win=50 loss=-50 net=0", "2026-12-15T09:29:10.250Z", "key:C"});
     const QString csv = rt::trialsCsv({s});
     const QStringList lines = csv.split("\r\n");
     EXPECT_EQ(lines[0], "session_id,game_type,timestamp,trial,condition,stimulus,correct_response,response,correct,"
-                        "onset_ms,rt_ms,outcome,anticipation");
-    EXPECT_EQ(lines[1], "id-1,stroop,2026-12-15T09:30:00.000Z,1,incongruent,\"RED, in blue\",blue,red,0,1250,612.5,,0");
-    EXPECT_EQ(lines[2], "id-1,stroop,2026-12-15T09:30:00.000Z,2,congruent,\"'=HYPERLINK(\"\"x\"\")\",red,,0,2900,,,0");
-    EXPECT_EQ(lines[3], "id-1,stroop,2026-12-15T09:30:00.000Z,3,,,C,C,1,4000,800,win=50 loss=-50 net=0,0");
+                        "onset_ms,rt_ms,outcome,anticipation,profile_id,person,difficulty,mode,app_version,wall_time,"
+                        "response_device");
+    EXPECT_EQ(lines[1],
+              "id-1,stroop,2026-12-15T09:30:00.000Z,1,incongruent,\"RED, in blue\",blue,red,0,1250,612.5,,0,,,,,,,");
+    EXPECT_EQ(lines[2],
+              "id-1,stroop,2026-12-15T09:30:00.000Z,2,congruent,\"'=HYPERLINK(\"\"x\"\")\",red,,0,2900,,,0,,,,,,,");
+    EXPECT_EQ(lines[3], "id-1,stroop,2026-12-15T09:30:00.000Z,3,,,C,C,1,4000,800,win=50 loss=-50 net=0,0,,,,,,"
+                        "2026-12-15T09:29:10.250Z,key:C");
+    // The session's own fields repeat on each of its rows, guarded as text.
+    s.profileId = "students";
+    s.person = "@me";
+    s.difficulty = "ink";
+    s.mode = "20t";
+    s.appVersion = "1.82.0";
+    const QStringList tagged = rt::trialsCsv({s}).split("\r\n");
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_TRUE(tagged[i].contains(",students,'@me,ink,20t,1.82.0,")) << tagged[i].toStdString();
     // Rows survive their stored form; broken rows are dropped.
     QJsonArray stored = rt::trialsToJson(s.rows);
     stored.append(QString("not a row"));
     const QList<rt::TrialRow> back = rt::trialsFromJson(stored);
     ASSERT_EQ(back.size(), 3);
     EXPECT_EQ(back[2].outcome, s.rows[2].outcome);
+    EXPECT_EQ(back[2].wallTime, s.rows[2].wallTime);
+    EXPECT_EQ(back[2].responseDevice, "key:C");
+    EXPECT_TRUE(back[0].wallTime.isEmpty());
     EXPECT_EQ(back[0].rtMs, 612.5);
     EXPECT_FALSE(back[1].rtMs.has_value());
     EXPECT_EQ(back[1].stimulus, s.rows[1].stimulus);
@@ -285,8 +304,9 @@ TEST(TrialRecord, AnswersFasterThan100MsAreMarkedAsAnticipations)
     for (qsizetype i = 0; i < rows.size(); ++i)
         EXPECT_EQ(rows[i].anticipation, cases[i].anticipation) << i;
 
-    // The mark survives the stored form and is the CSV's last column; a
-    // row stored without it reads as none, a marked row as marked.
+    // The mark survives the stored form and is the CSV's column after the
+    // outcome; a row stored without it reads as none, a marked row as
+    // marked.
     const QList<rt::TrialRow> back = rt::trialsFromJson(rt::trialsToJson(rows));
     ASSERT_EQ(back.size(), rows.size());
     for (qsizetype i = 0; i < rows.size(); ++i)
@@ -294,9 +314,11 @@ TEST(TrialRecord, AnswersFasterThan100MsAreMarkedAsAnticipations)
     EXPECT_FALSE(rt::trialsToJson({rows[5]})[0].toObject().contains("anticipation"));
     const QStringList lines = rt::trialsCsv({{"s", "cpt", "t", rows}}).split("\r\n");
     ASSERT_GE(lines.size(), 3);
-    EXPECT_TRUE(lines[0].endsWith(",outcome,anticipation"));
-    EXPECT_TRUE(lines[1].endsWith(",1")) << lines[1].toStdString();
-    EXPECT_TRUE(lines[5].endsWith(",0")) << lines[5].toStdString();
+    const QStringList header = lines[0].split(',');
+    const qsizetype column = header.indexOf("anticipation");
+    ASSERT_EQ(column, header.indexOf("outcome") + 1);
+    EXPECT_EQ(lines[1].split(',').value(column), "1") << lines[1].toStdString();
+    EXPECT_EQ(lines[5].split(',').value(column), "0") << lines[5].toStdString();
 }
 
 TEST(TrialRecord, KeptBesideItsSessionAndCarriedByTheBackup)
@@ -376,4 +398,153 @@ TEST(TrialRecord, NumbersOutOfRangeLeaveTheirRowUnread)
         rt::trialsFromJson(QJsonArray{QJsonObject{{"trial", 3}, {"onset_ms", 0}, {"rt_ms", 1e300}}});
     ASSERT_EQ(rows.size(), 1);
     EXPECT_FALSE(rows[0].rtMs.has_value());
+}
+
+// --- the play's timing record ---
+
+namespace {
+struct SetClock final : MonotonicClock {
+    qint64 now = 0;
+    qint64 nowMs() const override { return now; }
+};
+// Timers that fire when the test says, however late.
+struct HeldTimers final : TimerHost {
+    std::map<int, Callback> held;
+    int next = 0;
+    int singleShot(int, Callback cb) override { return held[++next] = std::move(cb), next; }
+    int repeat(int, Callback cb) override { return held[++next] = std::move(cb), next; }
+    void cancel(int id) override { held.erase(id); }
+    void cancelAll() override { held.clear(); }
+    void fire(int id) { held.at(id)(); }
+};
+// Presents each change when the test says, on the same clock.
+struct HeldFrames final : rt::OnsetSource {
+    SetClock &clock;
+    std::map<int, std::function<void(qint64)>> pending;
+    int next = 0;
+    explicit HeldFrames(SetClock &c) : clock(c) {}
+    int stampNextFrame(std::function<void(qint64)> stamped) override { return pending[++next] = stamped, next; }
+    void cancelStamp(int token) override { pending.erase(token); }
+    void present()
+    {
+        for (auto &[token, stamped] : std::exchange(pending, {}))
+            stamped(clock.now);
+    }
+};
+} // namespace
+
+TEST(PlayTiming, LatenessIsTheStampedFrameAgainstTheTimeTheOnsetWasDueFor)
+{
+    SetClock clock;
+    HeldFrames frames(clock);
+    auto held = std::make_unique<HeldTimers>();
+    HeldTimers &fire = *held;
+    rt::DueTimers timers(std::move(held), clock);
+    rt::OnsetTiming timing(frames, clock, &timers);
+    QList<qint64> seen;
+    const auto show = [&] { timing.stampNextFrame([&](qint64 at) { seen << at; }); };
+    // Due at 1000, the timer fires late at 1030 and the frame comes at
+    // 1042: 42 ms late.
+    const int late = timers.singleShot(1000, show);
+    clock.now = 1030;
+    fire.fire(late);
+    EXPECT_FALSE(timers.runningDueMs().has_value()) << "outside a callback nothing is due";
+    clock.now = 1042;
+    frames.present();
+    // A change made outside a timer (an answer's feedback) counts from
+    // when it was asked for.
+    clock.now = 2000;
+    show();
+    clock.now = 2016;
+    frames.present();
+    // A repeating timer's third tick is due three intervals after its start
+    // (the frames of the first two ticks never come).
+    EXPECT_EQ(timing.take().size(), 2);
+    const int tick = timers.repeat(100, show);
+    for (int i = 1; i <= 3; ++i) {
+        clock.now = 2016 + 100 * i + 4;
+        frames.pending.clear();
+        fire.fire(tick);
+    }
+    // A stamp dropped before its frame is never recorded.
+    const int dropped = timing.stampNextFrame([](qint64) {});
+    timing.cancelStamp(dropped);
+    clock.now = 2329;
+    frames.present();
+    const QList<rt::OnsetTiming::Onset> onsets = timing.take();
+    ASSERT_EQ(onsets.size(), 1);
+    EXPECT_EQ(onsets[0].scheduledMs, 2316);
+    EXPECT_EQ(onsets[0].stampedMs, 2329);
+    EXPECT_EQ(seen, (QList<qint64>{1042, 2016, 2329}));
+    EXPECT_TRUE(timing.take().isEmpty()) << "a take starts afresh";
+}
+
+TEST(PlayTiming, TheFirstOnsetsOfAPlayAreKeptInOrder)
+{
+    SetClock clock;
+    HeldFrames frames(clock);
+    auto held = std::make_unique<HeldTimers>();
+    HeldTimers &fire = *held;
+    rt::DueTimers timers(std::move(held), clock);
+    rt::OnsetTiming timing(frames, clock, &timers);
+    const int a = timers.singleShot(1000, [&] { timing.stampNextFrame({}); });
+    clock.now = 1030;
+    fire.fire(a);
+    clock.now = 1042;
+    frames.present();
+    clock.now = 2000;
+    timing.stampNextFrame({});
+    clock.now = 2016;
+    frames.present();
+    const QList<rt::OnsetTiming::Onset> onsets = timing.take();
+    ASSERT_EQ(onsets.size(), 2);
+    EXPECT_EQ(onsets[0].scheduledMs, 1000);
+    EXPECT_EQ(onsets[0].stampedMs, 1042);
+    EXPECT_EQ(onsets[1].scheduledMs, 2000);
+    EXPECT_EQ(onsets[1].stampedMs, 2016);
+}
+
+TEST(PlayTiming, PercentilesAndTheMedianFrameInterval)
+{
+    struct Case {
+        QList<double> values;
+        double p;
+        std::optional<double> want;
+    };
+    for (const Case &c :
+         {Case{{}, 50, std::nullopt}, Case{{7}, 99, 7.0}, Case{{4, 1, 3, 2}, 50, 2.0}, Case{{5, 1, 4, 2, 3}, 50, 3.0},
+          Case{QList<double>(99, 1.0) << 40, 99, 1.0}, Case{QList<double>(98, 1.0) << 40 << 41, 99, 40.0}})
+        EXPECT_EQ(rt::percentile(c.values, c.p), c.want) << c.values.size() << " values, p" << c.p;
+
+    // Intervals counted since an earlier reading: 3 × 16 ms and 2 × 17 ms
+    // arrived after it; the earlier 40 ms ones do not count.
+    QList<quint32> before(50, 0), after(50, 0);
+    before[40] = 5;
+    after[40] = 5;
+    after[16] = 3;
+    after[17] = 2;
+    EXPECT_EQ(rt::medianFrameInterval(before, after), 16.0);
+    after[17] = 3; // six intervals: the middle two are 16 and 17
+    EXPECT_EQ(rt::medianFrameInterval(before, after), 16.5);
+    EXPECT_EQ(rt::medianFrameInterval({}, after), 17.0);
+    EXPECT_FALSE(rt::medianFrameInterval(after, after).has_value());
+    EXPECT_FALSE(rt::medianFrameInterval({}, {}).has_value());
+}
+
+TEST(PlayTiming, TrialsFindTheClockTimeTheirOnsetsCountFrom)
+{
+    // Rows count from a run that began at 5000 on the clock, not at the
+    // play's start (4800): their stamped onsets and answers place them.
+    QList<rt::TrialRow> rows;
+    rows.append({1, "a", "", "x", "x", true, 700, 300.0});
+    rows.append({2, "a", "", "x", "", false, 2100, std::nullopt});
+    rows.append({3, "a", "", "x", "y", false, 3500, 450.0});
+    const QList<qint64> stamps{5700, 7100, 8500};
+    const QList<qint64> answers{6000, 8950};
+    EXPECT_EQ(rt::trialsOrigin(rows, stamps, answers, 4800), 5000);
+    // Answers alone place them as well; with nothing recorded the guess holds.
+    EXPECT_EQ(rt::trialsOrigin(rows, {}, answers, 4800), 5000);
+    EXPECT_EQ(rt::trialsOrigin(rows, {}, {}, 4800), 4800);
+    // A guess that fits as well as another start wins the tie.
+    EXPECT_EQ(rt::trialsOrigin(rows, {5700, 7100, 8500, 5900, 7300, 8700}, {}, 5200), 5200);
 }

@@ -4,6 +4,7 @@
 #include "core/sessionstore.h"
 #include "core/statistics.h"
 #include "data/catalogue.h"
+#include "kelvara_version.h"
 #include "support/failingstore.h"
 #include "support/logcapture.h"
 #include "support/tempstore.h"
@@ -242,6 +243,31 @@ TEST_P(SessionStoreTest, TokensGoToTheActiveProfileAndTheLevelCheckToItsPerson)
     levels.result = {false, "boom"};
     store->saveSession(r);
     EXPECT_TRUE(log.contains("level-unlock check failed: boom"));
+}
+
+TEST_P(SessionStoreTest, TheStoredRecordNamesWhoPlayedAndTheBuildThatSavedIt)
+{
+    // No profile published yet: only the build is named.
+    store->saveSession(schulte(20));
+    profile.profileId = "students";
+    profile.person = "Student";
+    store->saveSession(schulte(21));
+    // A record that names its own person keeps it (a copy from elsewhere).
+    QJsonObject own = schulte(22);
+    own.insert("person", "Someone");
+    own.insert("app_version", "1.0.0");
+    store->saveSession(own);
+    const auto list = store->getSessions();
+    ASSERT_EQ(list.size(), 3);
+    EXPECT_FALSE(list[0].contains("profile_id"));
+    EXPECT_FALSE(list[0].contains("person"));
+    EXPECT_EQ(list[0].value("app_version").toString(), QStringLiteral(KELVARA_VERSION));
+    EXPECT_EQ(list[1].value("profile_id").toString(), QStringLiteral("students"));
+    EXPECT_EQ(list[1].value("person").toString(), QStringLiteral("Student"));
+    EXPECT_EQ(list[1].value("app_version").toString(), QStringLiteral(KELVARA_VERSION));
+    EXPECT_EQ(list[2].value("person").toString(), QStringLiteral("Someone"));
+    EXPECT_EQ(list[2].value("profile_id").toString(), QStringLiteral("students"));
+    EXPECT_EQ(list[2].value("app_version").toString(), QStringLiteral("1.0.0"));
 }
 
 TEST_P(SessionStoreTest, ListenerTagsTheReturnedCopyButNotTheStoredList)

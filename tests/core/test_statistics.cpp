@@ -92,14 +92,37 @@ TEST(Statistics, CsvExportKeepsEveryFieldAndDetailInItsColumn)
                     {"game_type", "stroop"},
                     {"score", 71},
                     {"tag", "warmup"},
+                    {"profile_id", "students"},
+                    {"person", "=Ann"},
+                    {"run_trials", 20},
+                    {"onset_lateness_p99_ms", 16.5},
+                    {"onset_source", "frame"},
                     {"details", QJsonObject{{"congruent_rt", 512.25}, {"list", QJsonArray{1, 2}}}}},
     };
     const QList<QStringList> rows = test::readCsv(QString::fromUtf8(stats::sessionsCsv(sessions)));
     ASSERT_EQ(rows.size(), 3);
     const QStringList header = rows[0];
-    EXPECT_EQ(header,
-              QStringList({"id", "game_type", "score", "time_seconds", "difficulty", "mode", "errors", "timestamp",
-                           "tag", "details.hits", "details.note", "details.congruent_rt", "details.list"}));
+    EXPECT_EQ(header, QStringList({"id",
+                                   "game_type",
+                                   "score",
+                                   "time_seconds",
+                                   "difficulty",
+                                   "mode",
+                                   "errors",
+                                   "timestamp",
+                                   "tag",
+                                   "details.hits",
+                                   "details.note",
+                                   "details.congruent_rt",
+                                   "details.list",
+                                   "profile_id",
+                                   "person",
+                                   "run_trials",
+                                   "app_version",
+                                   "onset_lateness_p50_ms",
+                                   "onset_lateness_p99_ms",
+                                   "frame_interval_ms",
+                                   "onset_source"}));
     for (int r = 1; r < rows.size(); ++r)
         ASSERT_EQ(rows[r].size(), header.size()) << "row " << r;
     auto cell = [&](int row, const QString &column) { return rows[row][header.indexOf(column)]; };
@@ -113,6 +136,15 @@ TEST(Statistics, CsvExportKeepsEveryFieldAndDetailInItsColumn)
     EXPECT_EQ(cell(2, "details.congruent_rt"), "512.25");
     EXPECT_EQ(cell(2, "details.list"), "[1,2]");
     EXPECT_EQ(cell(2, "details.hits"), "");
+    // The fields added later stay at the end whatever order they come in;
+    // a session without them has empty cells.
+    EXPECT_EQ(cell(2, "profile_id"), "students");
+    EXPECT_EQ(cell(2, "person"), "'=Ann");
+    EXPECT_EQ(cell(2, "run_trials"), "20");
+    EXPECT_EQ(cell(2, "onset_lateness_p99_ms"), "16.5");
+    EXPECT_EQ(cell(2, "onset_source"), "frame");
+    EXPECT_EQ(cell(2, "app_version"), "");
+    EXPECT_EQ(cell(1, "profile_id"), "");
 
     // The JSON form holds the records exactly.
     const QJsonArray json = QJsonDocument::fromJson(stats::sessionsJson(sessions)).array();

@@ -11,6 +11,8 @@
 #include "components/gamesession.h"
 #include "core/gameregistry.h"
 #include "core/sessionstore.h"
+#include "data/detailsschema.h"
+#include "kelvara_version.h"
 #include "shell/apphost.h"
 #include "shell/router.h"
 #include "support/items.h"
@@ -60,6 +62,18 @@ struct OpenGame {
     QList<QJsonObject> saved() { return host.data().sessions()->getSessions(); }
 };
 
+// The stored details keys the codebook does not describe, as "game: key".
+QStringList keysOutsideTheCodebook(const QJsonObject &record)
+{
+    QStringList out;
+    const QString type = record.value("game_type").toString();
+    const QJsonObject details = record.value("details").toObject();
+    for (auto it = details.begin(); it != details.end(); ++it)
+        if (!data::detailsEntry(type, it.key()))
+            out << type + ": " + it.key();
+    return out;
+}
+
 } // namespace
 
 TEST_P(GameContract, PresetPlayToTheEndSavesOneValidRecordAndShowsItsResult)
@@ -88,6 +102,8 @@ TEST_P(GameContract, PresetPlayToTheEndSavesOneValidRecordAndShowsItsResult)
         << saved[0].value("game_type").toString().toStdString();
     EXPECT_TRUE(SessionStore::checkDetails(saved[0]).isEmpty())
         << SessionStore::checkDetails(saved[0]).join("; ").toStdString();
+    EXPECT_TRUE(keysOutsideTheCodebook(saved[0]).isEmpty())
+        << "details keys without a codebook entry: " << keysOutsideTheCodebook(saved[0]).join(", ").toStdString();
 
     QQuickItem *card = findVisible(host.window()->contentItem(), "resultCard");
     EXPECT_FALSE(session->resultFigures().isEmpty());
@@ -230,10 +246,39 @@ TEST_P(GamePlayer, PlaysToARecordThatCountsWhatThePlayerDid)
 
     const QList<QJsonObject> saved = g.saved();
     ASSERT_EQ(saved.size(), p.expectedRecords);
-    for (const QJsonObject &r : saved)
+    for (const QJsonObject &r : saved) {
         EXPECT_TRUE(SessionStore::checkDetails(r).isEmpty()) << SessionStore::checkDetails(r).join("; ").toStdString();
+        EXPECT_TRUE(keysOutsideTheCodebook(r).isEmpty())
+            << "details keys without a codebook entry: " << keysOutsideTheCodebook(r).join(", ").toStdString();
+    }
     const QJsonObject last = saved.last();
     kelvara::test::expectWhatThePlayerDid(last, p);
+    // Who played, with which build, and where the onsets came from.
+    const ActiveProfile &profile = *g.host.data().context().profile;
+    EXPECT_EQ(last.value("profile_id").toString(), profile.profileId.value_or(QString()));
+    EXPECT_EQ(last.value("person").toString(), profile.person.value_or(QString()));
+    EXPECT_EQ(last.value("app_version").toString(), QStringLiteral(KELVARA_VERSION));
+    // Onsets come from the window's frames where the game had them, and
+    // the summary says which; a summary of frames has its figures.
+    const QString source = last.value("onset_source").toString();
+    EXPECT_TRUE(source == "frame" || source == "immediate") << source.toStdString();
+    if (source == "immediate")
+        EXPECT_FALSE(last.contains("frame_interval_ms"));
+    // Each answered trial names the key or the pointer that gave it.
+    const QList<rt::TrialRow> trials =
+        rt::trialsFromJson(g.host.data().sessions()->trialsOf(last.value("id").toString()));
+    int answered = 0, named = 0;
+    for (const rt::TrialRow &t : trials) {
+        EXPECT_FALSE(t.wallTime.isEmpty()) << "trial " << t.trial;
+        if (!t.rtMs || t.response.isEmpty())
+            continue;
+        ++answered;
+        named += t.responseDevice.startsWith("key:") || t.responseDevice == "mouse" ? 1 : 0;
+        if (kind.keyboardOnly && !t.responseDevice.isEmpty())
+            EXPECT_TRUE(t.responseDevice.startsWith("key:")) << t.responseDevice.toStdString();
+    }
+    std::cout << "[devices] " << kind.game.folder.toStdString() << ": " << named << " of " << answered
+              << " answered trials named\n";
 
     // Every figure of the card as the session offers it.
     QQuickItem *card = p.find("resultCard");

@@ -201,3 +201,83 @@ TEST(InputStamps, AnAnswerCarriesItsKeyEventsOwnTimeOnlyWhileItIsHandled)
     QTest::qWait(80);
     EXPECT_FALSE(stamps.currentEventMs().has_value());
 }
+
+TEST(InputStamps, AnAnswerNamesTheKeyOrThePointerThatGaveIt)
+{
+    SystemClock clock;
+    QQuickWindow window;
+    window.resize(200, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    InputStamps stamps(&clock);
+    qApp->installEventFilter(&stamps);
+    // What the handler of each event reads, as a game's answer does.
+    QStringList seen;
+    struct Receiver : QObject {
+        std::function<void()> onInput;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            switch (e->type()) {
+            case QEvent::KeyPress:
+            case QEvent::MouseButtonPress:
+            case QEvent::TouchBegin:
+                onInput();
+                break;
+            default:
+                break;
+            }
+            return false;
+        }
+    } receiver;
+    receiver.onInput = [&] { seen << stamps.currentEventDevice(); };
+    window.installEventFilter(&receiver);
+    QPointingDevice *touch = QTest::createTouchDevice();
+    QTest::keyClick(&window, Qt::Key_F);
+    QTest::keyClick(&window, Qt::Key_Space);
+    QTest::keyClick(&window, Qt::Key_Left);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(50, 50));
+    QTest::touchEvent(&window, touch).press(0, QPoint(60, 60));
+    QTest::touchEvent(&window, touch).release(0, QPoint(60, 60));
+    EXPECT_EQ(seen, (QStringList{"key:F", "key:Space", "key:Left", "mouse", "touch"}));
+    // Outside the handling of an event no device is named.
+    QTest::qWait(80);
+    EXPECT_TRUE(stamps.currentEventDevice().isEmpty());
+    qApp->removeEventFilter(&stamps);
+}
+
+TEST(FrameOnsets, CountsTheIntervalsBetweenPresentedFrames)
+{
+    // Frames asked for every 40 ms: the median interval between those
+    // presented is about 40 ms (a busy machine stretches the waits), and
+    // frames before a reading do not count.
+    SystemClock clock;
+    QQuickWindow window;
+    window.resize(200, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    FrameOnsets onsets(&window, &clock);
+    EXPECT_FALSE(rt::medianFrameInterval({}, onsets.frameIntervalCounts()).has_value()) << "no frame yet";
+    QList<qint64> swaps;
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window, [&] { swaps << clock.nowMs(); }, Qt::DirectConnection);
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            window.update();
+            QTest::qWait(40);
+        }
+    };
+    frames(3);
+    const QList<quint32> before = onsets.frameIntervalCounts();
+    const qsizetype seenBefore = swaps.size();
+    frames(12);
+    const QList<quint32> after = onsets.frameIntervalCounts();
+    ASSERT_GT(swaps.size() - seenBefore, 5);
+    quint64 counted = 0;
+    for (qsizetype i = 0; i < after.size(); ++i)
+        counted += after[i] - before.value(i, 0);
+    EXPECT_EQ(counted, quint64(swaps.size() - seenBefore));
+    const auto median = rt::medianFrameInterval(before, after);
+    ASSERT_TRUE(median.has_value());
+    EXPECT_GE(*median, 30);
+    EXPECT_LE(*median, 250);
+}

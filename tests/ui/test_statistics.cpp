@@ -2,10 +2,12 @@
 // all games, types outside the catalogue, the figures of each card, a
 // game's chart, the export, and the empty state.
 #include "core/sessionstore.h"
+#include "data/detailsschema.h"
 #include "shell/apphost.h"
 #include "shell/statsmodel.h"
 #include "support/items.h"
 #include "support/screentest.h"
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -98,6 +100,17 @@ TEST(StatsModel, TheProfileScopeShowsOnlyItsGamesAndTypesOutsideTheCatalogueNeve
     ASSERT_TRUE(j.open(QIODevice::ReadOnly));
     EXPECT_EQ(QJsonDocument::fromJson(j.readAll()).array().size(), 5);
     EXPECT_FALSE(m.exportSessions(out.filePath("missing/folder/all.csv")).value("ok").toBool());
+    // The codebook goes beside every export, and an export whose codebook
+    // cannot be written says so by the codebook's name.
+    EXPECT_EQ(csv.value("codebook").toString(), QStringLiteral("all.codebook.csv"));
+    QFile book(out.filePath("all.codebook.csv"));
+    ASSERT_TRUE(book.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(book.readAll()), data::codebookCsv());
+    ASSERT_TRUE(QDir(out.path()).mkdir("blocked.codebook.csv"));
+    const QVariantMap blocked = m.exportSessions(out.filePath("blocked.json"));
+    EXPECT_FALSE(blocked.value("ok").toBool());
+    EXPECT_TRUE(blocked.value("error").toString().contains("blocked.codebook.csv"))
+        << blocked.value("error").toString().toStdString();
 
     // Every kept trial of every session to one CSV.
     const QString first = s.getSessions().value(0).value("id").toString();
@@ -112,6 +125,8 @@ TEST(StatsModel, TheProfileScopeShowsOnlyItsGamesAndTypesOutsideTheCatalogueNeve
     QFile t(out.filePath("trials.csv"));
     ASSERT_TRUE(t.open(QIODevice::ReadOnly));
     EXPECT_EQ(t.readAll().count(first.toUtf8()), 3);
+    EXPECT_EQ(trials.value("codebook").toString(), QStringLiteral("trials.codebook.csv"));
+    EXPECT_TRUE(QFile::exists(out.filePath("trials.codebook.csv")));
 }
 
 namespace {

@@ -77,6 +77,17 @@ TEST(ChoiceRtSession, APlaySavesItsRecordAndEveryTrialBesideIt)
     ASSERT_EQ(lines.size(), 16);
     for (int i = 1; i < lines.size(); ++i)
         EXPECT_TRUE(lines[i].startsWith(id + ",choice_rt,")) << lines[i].toStdString();
+    // Each row carries its session's profile, difficulty, mode and build
+    // after the older columns, and the codebook lies beside the file.
+    const QJsonObject stored = h.sessions->getSessions().last();
+    const QString tail = QStringList{stored.value("profile_id").toString(), stored.value("person").toString(),
+                                     stored.value("difficulty").toString(), stored.value("mode").toString(),
+                                     stored.value("app_version").toString()}
+                             .join(',');
+    EXPECT_FALSE(stored.value("app_version").toString().isEmpty());
+    for (int i = 1; i < lines.size(); ++i)
+        EXPECT_TRUE(lines[i].contains("," + tail + ",")) << lines[i].toStdString();
+    EXPECT_TRUE(QFile::exists(dir.filePath("trials.codebook.csv")));
     const QVariantMap bad = g->exportTrials(dir.filePath("missing/trials.csv"));
     EXPECT_FALSE(bad.value("ok").toBool());
     EXPECT_FALSE(bad.value("error").toString().isEmpty());
