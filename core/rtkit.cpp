@@ -239,9 +239,9 @@ QString trialsCsv(const QList<SessionTrials> &sessions)
 
 std::optional<double> medianFrameInterval(const QList<quint32> &before, const QList<quint32> &after)
 {
-    QList<quint64> counts(after.size(), 0);
+    QList<quint64> counts(std::min<qsizetype>(after.size(), kBackToBackMs), 0);
     quint64 total = 0;
-    for (qsizetype i = 0; i < after.size(); ++i) {
+    for (qsizetype i = 0; i < counts.size(); ++i) {
         const quint32 was = i < before.size() ? before[i] : 0;
         counts[i] = after[i] >= was ? after[i] - was : 0;
         total += counts[i];

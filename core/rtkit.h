@@ -137,8 +137,12 @@ public:
     virtual QList<quint32> frameIntervalCounts() const { return {}; }
 };
 
-// The median of the intervals counted between two readings of
-// frameIntervalCounts (`before` may be empty); none without an interval.
+// The median of the back-to-back intervals (under kBackToBackMs) counted
+// between two readings of frameIntervalCounts (`before` may be empty): the
+// display's pace while something changes on screen. A window draws only on
+// change, so the pauses between changes are no frame interval and are left
+// out. None without such an interval.
+constexpr int kBackToBackMs = 100;
 std::optional<double> medianFrameInterval(const QList<quint32> &before, const QList<quint32> &after);
 // The nearest-rank percentile p (0 < p <= 100) of a list: its
 // ceil(p / 100 * n)-th smallest value; none for an empty list.

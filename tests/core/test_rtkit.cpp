@@ -529,6 +529,16 @@ TEST(PlayTiming, PercentilesAndTheMedianFrameInterval)
     EXPECT_EQ(rt::medianFrameInterval({}, after), 17.0);
     EXPECT_FALSE(rt::medianFrameInterval(after, after).has_value());
     EXPECT_FALSE(rt::medianFrameInterval({}, {}).has_value());
+    // The pauses of a window that draws on change (here twenty of 400 ms
+    // and more) are no frame interval.
+    QList<quint32> paused = after;
+    paused.resize(1000, 0);
+    paused[400] = 12;
+    paused[999] = 8;
+    EXPECT_EQ(rt::medianFrameInterval({}, paused), 17.0);
+    paused[16] = paused[17] = 0;
+    paused[40] = 0;
+    EXPECT_FALSE(rt::medianFrameInterval({}, paused).has_value()) << "only pauses";
 }
 
 TEST(PlayTiming, TrialsFindTheClockTimeTheirOnsetsCountFrom)
