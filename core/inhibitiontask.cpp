@@ -66,28 +66,12 @@ int Tallies::accuracyPercent() const
     return all > 0 ? int(roundHalfUp(double(hits + correctRejections) / all * 100)) : 0;
 }
 
-std::optional<double> integrationSsrt(const QList<std::optional<double>> &goTimes, int stopTrials, int failedStops,
-                                      double ssdMs)
-{
-    QList<double> answered;
-    for (const auto &t : goTimes)
-        if (t)
-            answered << *t;
-    if (stopTrials < kMinStopTrials || answered.size() < kMinGoAnswers || failedStops <= 0 || failedStops >= stopTrials)
-        return std::nullopt;
-    // Omissions count as the slowest go time.
-    const double slowest = *std::max_element(answered.begin(), answered.end());
-    QList<double> all;
-    for (const auto &t : goTimes)
-        all << t.value_or(slowest);
-    std::sort(all.begin(), all.end());
-    const double p = double(failedStops) / stopTrials;
-    const qsizetype rank = std::clamp<qsizetype>(qsizetype(std::ceil(p * double(all.size()))), 1, all.size());
-    return all[rank - 1] - ssdMs;
-}
-
-std::optional<double> integrationSsrtMeanSsd(const QList<std::optional<double>> &goTimes, int stopTrials,
-                                             int failedStops, double meanSsdMs)
+namespace {
+// The go time at the integration method's rank: omissions count as the
+// slowest go time, and the rank is ceil(failed / stops × go trials) in
+// whole numbers, so that no rounding of p moves it. None without a go
+// answer, or when every stop or none failed.
+std::optional<double> goTimeAtStopRank(const QList<std::optional<double>> &goTimes, int stopTrials, int failedStops)
 {
     QList<double> answered;
     for (const auto &t : goTimes)
@@ -100,11 +84,27 @@ std::optional<double> integrationSsrtMeanSsd(const QList<std::optional<double>> 
     for (const auto &t : goTimes)
         all << t.value_or(slowest);
     std::sort(all.begin(), all.end());
-    // ceil(failed / stops × go trials) in whole numbers: no rounding of p
-    // moves the rank.
     const qsizetype goTrials = all.size();
     const qsizetype n = std::clamp<qsizetype>((failedStops * goTrials + stopTrials - 1) / stopTrials, 1, goTrials);
-    return all[n - 1] - meanSsdMs;
+    return all[n - 1];
+}
+} // namespace
+
+std::optional<double> integrationSsrt(const QList<std::optional<double>> &goTimes, int stopTrials, int failedStops,
+                                      double ssdMs)
+{
+    const auto answered = std::count_if(goTimes.begin(), goTimes.end(), [](const auto &t) { return t.has_value(); });
+    if (stopTrials < kMinStopTrials || answered < kMinGoAnswers)
+        return std::nullopt;
+    const std::optional<double> at = goTimeAtStopRank(goTimes, stopTrials, failedStops);
+    return at ? std::optional<double>(*at - ssdMs) : std::nullopt;
+}
+
+std::optional<double> integrationSsrtMeanSsd(const QList<std::optional<double>> &goTimes, int stopTrials,
+                                             int failedStops, double meanSsdMs)
+{
+    const std::optional<double> at = goTimeAtStopRank(goTimes, stopTrials, failedStops);
+    return at ? std::optional<double>(*at - meanSsdMs) : std::nullopt;
 }
 
 Engine::Engine(TimerHost &timers, MonotonicClock &clock, RandomSource &random, rt::OnsetSource *onsets)

@@ -163,6 +163,13 @@ TEST(Inhibition, TheIntegrationEstimateOfTheStopSignalReactionTime)
     EXPECT_DOUBLE_EQ(*integrationSsrt(go, 8, 2, 250), 450 - 250);
     // p = 0.5: rank 6.
     EXPECT_DOUBLE_EQ(*integrationSsrt(go, 8, 4, 250), 500 - 250);
+    // 9 of 14 stops failed over 42 go trials (10, 20, ... 420 ms): rank
+    // 9 × 42 / 14 = 27 exactly, where 9 / 14 × 42 in floating point is a
+    // hair above 27 and its ceiling 28.
+    QList<std::optional<double>> many;
+    for (int i = 1; i <= 42; ++i)
+        many << 10.0 * i;
+    EXPECT_DOUBLE_EQ(*integrationSsrt(many, 14, 9, 100), 270 - 100);
     // No estimate: too few stop trials, too few go answers, or all or none
     // of the stops answered.
     EXPECT_FALSE(integrationSsrt(go, 4, 2, 250));
