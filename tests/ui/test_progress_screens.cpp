@@ -139,6 +139,18 @@ protected:
         ProgressScreens::TearDown();
     }
     QString path() { return host.router()->currentPath(); }
+    // Home on the virtual clock, and the assessment started from it.
+    WarmupRun *startAssessment()
+    {
+        Open how;
+        how.virtualTime = true;
+        open("/", how);
+        auto *run = qobject_cast<WarmupRun *>(warmup());
+        if (run)
+            run->startAssessment();
+        settle();
+        return run;
+    }
     QObject *m_holder = nullptr;
 };
 } // namespace
@@ -380,13 +392,8 @@ TEST_F(WarmupScreens, EveryProgrammeStepOpensWithWhatItNames)
 
 TEST_F(WarmupScreens, AnAssessmentWithSkippedGamesStoresWhatWasMeasured)
 {
-    Open how;
-    how.virtualTime = true;
-    open("/", how);
-    auto *run = qobject_cast<WarmupRun *>(warmup());
+    WarmupRun *run = startAssessment();
     ASSERT_TRUE(run);
-    run->startAssessment();
-    settle();
     // The first game opens with its parameters.
     EXPECT_EQ(path(), "/games/digit-span");
     GameSession *game = nullptr;
@@ -456,13 +463,8 @@ TEST_F(WarmupScreens, AnAssessmentWithSkippedGamesStoresWhatWasMeasured)
 // count its label names.
 TEST_F(WarmupScreens, AnAssessmentStepWithAnEmptyConditionIsNotMeasuredAndStepsPlayTheirLabels)
 {
-    Open how;
-    how.virtualTime = true;
-    open("/", how);
-    auto *run = qobject_cast<WarmupRun *>(warmup());
+    WarmupRun *run = startAssessment();
     ASSERT_TRUE(run);
-    run->startAssessment();
-    settle();
     for (int i = 0; i < 3; ++i)
         run->skipCurrent();
     settle();
