@@ -30,7 +30,7 @@ stamp() { echo "[$(date +%H:%M:%S)] $*"; }
 install_packages() {
   missing=""
   for p in g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools wine64 nsis dpkg-dev cmake ninja-build \
-    qt6-shadertools-dev qt6-shader-baker autoconf automake libtool; do
+    qt6-shadertools-dev qt6-shader-baker autoconf automake libtool espeak-ng-data; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
   done
   if [ -n "$missing" ]; then
@@ -190,6 +190,32 @@ cmake_library() {
   touch "$WORK/$name.done"
 }
 
+# The speech library alone, static and in its own tree (its build does not
+# work out of tree). Its voice data is the host's: the compiled data files
+# are the same on any little-endian machine, and compiling them would run
+# the Windows program.
+espeak_library() {
+  if [ -f "$WORK/espeak-ng.done" ]; then
+    return
+  fi
+  dir="$(source_of espeak-ng)"
+  stamp "building espeak-ng for Windows"
+  started=$(date +%s)
+  rm -rf "$WORK/espeak-ng"
+  cp -r "$dir" "$WORK/espeak-ng"
+  (cd "$WORK/espeak-ng" && ./autogen.sh && ./configure --host=$TARGET --prefix="$PREFIX" --enable-static --disable-shared \
+    --without-async --without-mbrola --without-sonic --without-pcaudiolib --without-klatt --without-speechplayer \
+    CC=$TARGET-gcc-posix && make -j"$JOBS" src/libespeak-ng.la) >"$WORK/espeak-ng.build.log" 2>&1 || {
+    grep -E "error|Error" "$WORK/espeak-ng.build.log" | head -20 >&2
+    return 1
+  }
+  mkdir -p "$PREFIX/include/espeak-ng" "$PREFIX/lib"
+  cp "$WORK/espeak-ng/src/include/espeak-ng/"*.h "$PREFIX/include/espeak-ng/"
+  cp "$WORK/espeak-ng/src/.libs/libespeak-ng.a" "$PREFIX/lib/"
+  stamp "espeak-ng built in $(($(date +%s) - started)) s"
+  touch "$WORK/espeak-ng.done"
+}
+
 toolchain() {
   install_packages
   add_sources
@@ -220,6 +246,7 @@ toolchain() {
   autotools_library libsodium
   sqlite_library
   cmake_library googletest -DBUILD_GMOCK=OFF
+  espeak_library
 }
 
 case "${1:-all}" in
