@@ -87,133 +87,75 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 EOF
 }
 
-# One Qt module from its Debian source, configured against the host Qt's
-# tools (moc, rcc, qmlcachegen, ...).
-qt_module() {
+# Builds one part of the toolchain once: its source package NAME, the
+# function that builds it and that function's arguments. The function runs
+# in the part's own build folder, $WORK/NAME, with the unpacked source in
+# $dir; all it prints goes to $WORK/NAME.log.
+part() {
   name="$1"
-  shift
+  how="$2"
+  shift 2
   if [ -f "$WORK/$name.done" ]; then
     return
   fi
   dir="$(source_of "$name")"
   stamp "building $name for Windows"
   started=$(date +%s)
-  rm -rf "$WORK/$name"
-  cmake -S "$dir" -B "$WORK/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$CACHE/toolchain.cmake" -DCMAKE_INSTALL_PREFIX="$PREFIX" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF "$@" >"$WORK/$name.configure.log" 2>&1 || {
-    tail -30 "$WORK/$name.configure.log" >&2
+  rm -rf "${WORK:?}/$name"
+  mkdir -p "$WORK/$name"
+  if ! (cd "$WORK/$name" && "$how" "$@") >"$WORK/$name.log" 2>&1; then
+    grep -E "error|Error" "$WORK/$name.log" | head -20 >&2
+    tail -10 "$WORK/$name.log" >&2
     return 1
-  }
-  cmake --build "$WORK/$name" --parallel "$JOBS" >"$WORK/$name.build.log" 2>&1 || {
-    grep -E "error|Error" "$WORK/$name.build.log" | head -20 >&2
-    return 1
-  }
-  cmake --install "$WORK/$name" >"$WORK/$name.install.log" 2>&1
+  fi
   stamp "$name built in $(($(date +%s) - started)) s"
   touch "$WORK/$name.done"
 }
 
-# A C library from its Debian source by its own configure script, static.
+# A Qt module, shared, configured against the host Qt's tools (moc, rcc,
+# qsb, qmlcachegen, ...).
+qt_module() {
+  cmake -S "$dir" -B . -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$CACHE/toolchain.cmake" -DCMAKE_INSTALL_PREFIX="$PREFIX" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF "$@" &&
+    cmake --build . --parallel "$JOBS" && cmake --install .
+}
+
+# A C library by its own configure script, static. Some sources ship
+# without their generated configure script.
 autotools_library() {
-  name="$1"
-  shift
-  if [ -f "$WORK/$name.done" ]; then
-    return
-  fi
-  dir="$(source_of "$name")"
-  stamp "building $name for Windows"
-  started=$(date +%s)
-  rm -rf "$WORK/$name"
-  mkdir -p "$WORK/$name"
-  # Some sources ship without their generated configure script.
-  if [ ! -x "$dir/configure" ]; then
-    (cd "$dir" && autoreconf -fi >"$WORK/$name.autoreconf.log" 2>&1)
-  fi
-  (cd "$WORK/$name" && "$dir/configure" --host=$TARGET --prefix="$PREFIX" --enable-static --disable-shared \
-    CC=$TARGET-gcc-posix "$@" >"$WORK/$name.configure.log" 2>&1) || {
-    tail -30 "$WORK/$name.configure.log" >&2
-    return 1
-  }
-  (cd "$WORK/$name" && make -j"$JOBS" >"$WORK/$name.build.log" 2>&1 && make install >"$WORK/$name.install.log" 2>&1) || {
-    grep -E "error|Error" "$WORK/$name.build.log" | head -20 >&2
-    return 1
-  }
-  stamp "$name built in $(($(date +%s) - started)) s"
-  touch "$WORK/$name.done"
+  { [ -x "$dir/configure" ] || (cd "$dir" && autoreconf -fi); } &&
+    "$dir/configure" --host=$TARGET --prefix="$PREFIX" --enable-static --disable-shared CC=$TARGET-gcc-posix "$@" &&
+    make -j"$JOBS" && make install
 }
 
 # SQLite as its amalgamation: made by the host's tools (the full source
 # builds and runs helper programs), then compiled for Windows.
 sqlite_library() {
-  if [ -f "$WORK/sqlite3.done" ]; then
-    return
-  fi
-  dir="$(source_of sqlite3)"
-  stamp "building sqlite3 for Windows"
-  started=$(date +%s)
-  rm -rf "$WORK/sqlite3"
-  mkdir -p "$WORK/sqlite3"
-  (cd "$WORK/sqlite3" && "$dir/configure" --disable-tcl >"$WORK/sqlite3.configure.log" 2>&1 &&
-    make sqlite3.c >"$WORK/sqlite3.build.log" 2>&1) || {
-    tail -20 "$WORK/sqlite3.build.log" >&2
-    return 1
-  }
-  (cd "$WORK/sqlite3" && $TARGET-gcc-posix -O2 -DSQLITE_THREADSAFE=1 -DSQLITE_ENABLE_FTS5 -c sqlite3.c -o sqlite3.o &&
-    $TARGET-ar rcs libsqlite3.a sqlite3.o) >>"$WORK/sqlite3.build.log" 2>&1
-  mkdir -p "$PREFIX/include" "$PREFIX/lib"
-  cp "$WORK/sqlite3/sqlite3.h" "$WORK/sqlite3/sqlite3ext.h" "$PREFIX/include/"
-  cp "$WORK/sqlite3/libsqlite3.a" "$PREFIX/lib/"
-  stamp "sqlite3 built in $(($(date +%s) - started)) s"
-  touch "$WORK/sqlite3.done"
+  "$dir/configure" --disable-tcl && make sqlite3.c &&
+    $TARGET-gcc-posix -O2 -DSQLITE_THREADSAFE=1 -DSQLITE_ENABLE_FTS5 -c sqlite3.c -o sqlite3.o &&
+    $TARGET-ar rcs libsqlite3.a sqlite3.o && mkdir -p "$PREFIX/include" "$PREFIX/lib" &&
+    cp sqlite3.h sqlite3ext.h "$PREFIX/include/" && cp libsqlite3.a "$PREFIX/lib/"
 }
 
-# A CMake library from its Debian source, static.
+# A CMake library, static.
 cmake_library() {
-  name="$1"
-  shift
-  if [ -f "$WORK/$name.done" ]; then
-    return
-  fi
-  dir="$(source_of "$name")"
-  stamp "building $name for Windows"
-  started=$(date +%s)
-  rm -rf "$WORK/$name"
-  (cmake -S "$dir" -B "$WORK/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$CACHE/toolchain.cmake" -DCMAKE_INSTALL_PREFIX="$PREFIX" -DBUILD_SHARED_LIBS=OFF "$@" &&
-    cmake --build "$WORK/$name" --parallel "$JOBS" && cmake --install "$WORK/$name") >"$WORK/$name.build.log" 2>&1 || {
-    grep -E "error|Error" "$WORK/$name.build.log" | head -20 >&2
-    return 1
-  }
-  stamp "$name built in $(($(date +%s) - started)) s"
-  touch "$WORK/$name.done"
+  cmake -S "$dir" -B . -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$CACHE/toolchain.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$PREFIX" -DBUILD_SHARED_LIBS=OFF "$@" &&
+    cmake --build . --parallel "$JOBS" && cmake --install .
 }
 
-# The speech library alone, static and in its own tree (its build does not
-# work out of tree). Its voice data is the host's: the compiled data files
-# are the same on any little-endian machine, and compiling them would run
-# the Windows program.
+# The speech library alone, static and in a copy of its tree (its build
+# does not work out of tree). Its voice data is the host's: the compiled
+# data files are the same on any little-endian machine, and compiling them
+# would run the Windows program.
 espeak_library() {
-  if [ -f "$WORK/espeak-ng.done" ]; then
-    return
-  fi
-  dir="$(source_of espeak-ng)"
-  stamp "building espeak-ng for Windows"
-  started=$(date +%s)
-  rm -rf "$WORK/espeak-ng"
-  cp -r "$dir" "$WORK/espeak-ng"
-  (cd "$WORK/espeak-ng" && ./autogen.sh && ./configure --host=$TARGET --prefix="$PREFIX" --enable-static --disable-shared \
-    --without-async --without-mbrola --without-sonic --without-pcaudiolib --without-klatt --without-speechplayer \
-    CC=$TARGET-gcc-posix && make -j"$JOBS" src/libespeak-ng.la) >"$WORK/espeak-ng.build.log" 2>&1 || {
-    grep -E "error|Error" "$WORK/espeak-ng.build.log" | head -20 >&2
-    return 1
-  }
-  mkdir -p "$PREFIX/include/espeak-ng" "$PREFIX/lib"
-  cp "$WORK/espeak-ng/src/include/espeak-ng/"*.h "$PREFIX/include/espeak-ng/"
-  cp "$WORK/espeak-ng/src/.libs/libespeak-ng.a" "$PREFIX/lib/"
-  stamp "espeak-ng built in $(($(date +%s) - started)) s"
-  touch "$WORK/espeak-ng.done"
+  cp -r "$dir/." . && ./autogen.sh &&
+    ./configure --host=$TARGET --prefix="$PREFIX" --enable-static --disable-shared --without-async --without-mbrola \
+      --without-sonic --without-pcaudiolib --without-klatt --without-speechplayer CC=$TARGET-gcc-posix &&
+    make -j"$JOBS" src/libespeak-ng.la && mkdir -p "$PREFIX/include/espeak-ng" "$PREFIX/lib" &&
+    cp src/include/espeak-ng/*.h "$PREFIX/include/espeak-ng/" && cp src/.libs/libespeak-ng.a "$PREFIX/lib/"
 }
 
 toolchain() {
@@ -222,10 +164,10 @@ toolchain() {
   write_toolchain
   # Debian's source drops the bundled SQLite and wintab.h; Direct2D and
   # DirectWrite 3 and print support fail to link on 6.4.2 with MinGW.
-  qt_module qt6-base -DFEATURE_sql_odbc=OFF -DFEATURE_sql_sqlite=OFF -DFEATURE_dbus=OFF \
+  part qt6-base qt_module -DFEATURE_sql_odbc=OFF -DFEATURE_sql_sqlite=OFF -DFEATURE_dbus=OFF \
     -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF -DFEATURE_printsupport=OFF
-  qt_module qt6-shadertools
-  qt_module qt6-declarative
+  part qt6-shadertools qt_module
+  part qt6-declarative qt_module
   # Windows Media Foundation: MinGW names its headers and import libraries
   # in lower case (Qt includes them as Windows spells them), and has no
   # separate mfcore (its functions are in mf).
@@ -239,14 +181,14 @@ toolchain() {
         echo "#include <$lower>" >"$CACHE/case-headers/$h"
       fi
     done
-  qt_module qt6-multimedia -DFEATURE_ffmpeg=OFF -DFEATURE_gstreamer=OFF \
+  part qt6-multimedia qt_module -DFEATURE_ffmpeg=OFF -DFEATURE_gstreamer=OFF \
     -DWMF_MF_LIBRARY=$ml/libmf.a -DWMF_MFUUID_LIBRARY=$ml/libmfuuid.a -DWMF_MFPLAT_LIBRARY=$ml/libmfplat.a \
     -DWMF_MFCORE_LIBRARY=$ml/libmf.a -DWMF_PROPSYS_LIBRARY=$ml/libpropsys.a \
     -DCMAKE_CXX_FLAGS="-I$CACHE/case-headers"
-  autotools_library libsodium
-  sqlite_library
-  cmake_library googletest -DBUILD_GMOCK=OFF
-  espeak_library
+  part libsodium autotools_library
+  part sqlite3 sqlite_library
+  part googletest cmake_library -DBUILD_GMOCK=OFF
+  part espeak-ng espeak_library
 }
 
 case "${1:-all}" in
