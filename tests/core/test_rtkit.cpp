@@ -431,16 +431,20 @@ struct HeldFrames final : rt::OnsetSource {
             stamped(clock.now);
     }
 };
+// A play's timing record on timers and frames the test holds.
+class HeldPlay : public ::testing::Test {
+protected:
+    SetClock clock;
+    HeldFrames frames{clock};
+    HeldTimers *held = new HeldTimers; // owned by `timers`
+    HeldTimers &fire = *held;
+    rt::DueTimers timers{std::unique_ptr<TimerHost>(held), clock};
+    rt::OnsetTiming timing{frames, clock, &timers};
+};
 } // namespace
 
-TEST(PlayTiming, LatenessIsTheStampedFrameAgainstTheTimeTheOnsetWasDueFor)
+TEST_F(HeldPlay, LatenessIsTheStampedFrameAgainstTheTimeTheOnsetWasDueFor)
 {
-    SetClock clock;
-    HeldFrames frames(clock);
-    auto held = std::make_unique<HeldTimers>();
-    HeldTimers &fire = *held;
-    rt::DueTimers timers(std::move(held), clock);
-    rt::OnsetTiming timing(frames, clock, &timers);
     QList<qint64> seen;
     const auto show = [&] { timing.stampNextFrame([&](qint64 at) { seen << at; }); };
     // Due at 1000, the timer fires late at 1030 and the frame comes at
@@ -479,14 +483,8 @@ TEST(PlayTiming, LatenessIsTheStampedFrameAgainstTheTimeTheOnsetWasDueFor)
     EXPECT_TRUE(timing.take().isEmpty()) << "a take starts afresh";
 }
 
-TEST(PlayTiming, TheFirstOnsetsOfAPlayAreKeptInOrder)
+TEST_F(HeldPlay, TheFirstOnsetsOfAPlayAreKeptInOrder)
 {
-    SetClock clock;
-    HeldFrames frames(clock);
-    auto held = std::make_unique<HeldTimers>();
-    HeldTimers &fire = *held;
-    rt::DueTimers timers(std::move(held), clock);
-    rt::OnsetTiming timing(frames, clock, &timers);
     const int a = timers.singleShot(1000, [&] { timing.stampNextFrame({}); });
     clock.now = 1030;
     fire.fire(a);
